@@ -1,0 +1,30 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+add_library(test_support INTERFACE)
+target_include_directories(test_support INTERFACE tests)
+target_link_libraries(test_support INTERFACE GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
+
+# karvel_tests(NAME LIBRARY FOLDER...): one test program from the sources below the folders.
+function(karvel_tests name library)
+    karvel_sources(sources ${ARGN})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources} tests/support/Folders.cpp)
+    target_link_libraries(${name} PRIVATE ${library} host test_support)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <host/Host.h>)
+    # Test bodies gain nothing from optimisation, and compile three times as fast without it.
+    target_compile_options(${name} PRIVATE -O0)
+    add_dependencies(${name} sounds)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+endfunction()
+
+# Only this file knows where the checkout is, so that the others compile alike everywhere.
+set_source_files_properties(tests/support/Folders.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_DEFINITIONS
+    "KARVEL_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";KARVEL_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
+
+karvel_tests(host-tests host tests/host)
+karvel_tests(game-tests game tests/core tests/data tests/services tests/creature tests/world tests/ui tests/regional
+    tests/flow tests/app)

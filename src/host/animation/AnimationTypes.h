@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Host {
+
+class Registry;
+
+void RegisterAnimationTypes(Registry& registry);
+
+} // namespace Host

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Host {
+
+class Registry;
+
+void RegisterAudioTypes(Registry& registry);
+
+} // namespace Host

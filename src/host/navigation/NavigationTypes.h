@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Host {
+
+class Registry;
+
+void RegisterNavigationTypes(Registry& registry);
+
+} // namespace Host

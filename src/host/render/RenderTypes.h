@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Host {
+
+class Registry;
+
+void RegisterRenderTypes(Registry& registry);
+
+} // namespace Host

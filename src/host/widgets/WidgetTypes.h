@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Host {
+
+class Registry;
+
+void RegisterWidgetTypes(Registry& registry);
+
+} // namespace Host
