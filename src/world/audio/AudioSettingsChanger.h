@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/Host.h"
+
+namespace Host {
+class AudioMixer;
+}
+
+namespace Karvel::Scripts::Data {
+struct SettingsData;
+}
+
+namespace Karvel::Scripts::Services::SaveLoad {
+class ISaveLoadService;
+}
+
+namespace Karvel::Scripts::Game::World {
+
+/// Sets the mixer's two volumes from the player's music and sound settings.
+class AudioSettingsChanger final : public Host::Component {
+public:
+    void Describe(Host::Fields& fields) override;
+    void Construct(Services::SaveLoad::ISaveLoadService& saveLoadService);
+
+    void UpdateAudioVolumes();
+
+private:
+    void OnCreate() override { UpdateAudioVolumes(); }
+
+    Host::AudioMixer* _audioMixer = nullptr;
+    float _defaultMusicVolume = -10;
+    float _defaultSfxVolume = 10;
+    const Data::SettingsData* _settingsData = nullptr;
+};
+
+} // namespace Karvel::Scripts::Game::World

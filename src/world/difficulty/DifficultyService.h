@@ -1,0 +1,44 @@
+#pragma once
+
+#include "world/difficulty/IDifficultyService.h"
+
+namespace Karvel::Scripts::Data {
+struct ProgressData;
+}
+
+namespace Karvel::Scripts::Services::AssetsLoading {
+class IAssetsProvider;
+}
+
+namespace Karvel::Scripts::Services::SaveLoad {
+class ISaveLoadService;
+}
+
+namespace Karvel::Scripts::Game::World {
+
+class DifficultySetting;
+struct VisionSizeAfterLevel;
+
+/// Applies the tables of the difficulty asset to the saved level.
+class DifficultyService final : public IDifficultyService {
+public:
+    DifficultyService(Services::SaveLoad::ISaveLoadService& saveLoadService,
+                      Services::AssetsLoading::IAssetsProvider& assetsProvider);
+
+    void Initialize() override;
+    float CalculateVisionAngle(float currentVisionAngle) override;
+    float CalculateVisionRange(float currentVisionRange) override;
+    void IncreaseDifficulty() override;
+    void DecreaseDifficulty() override;
+
+private:
+    const DifficultySetting& Setting() const;
+    const VisionSizeAfterLevel* VisionRow() const;
+    void ScaleDamage(float factor);
+
+    Data::ProgressData& _progressData;
+    Services::AssetsLoading::IAssetsProvider& _assetsProvider;
+    const DifficultySetting* _difficultySetting = nullptr;
+};
+
+} // namespace Karvel::Scripts::Game::World
