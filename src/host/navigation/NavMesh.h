@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/math/Math.h"
+#include "host/scene/Layers.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Host {
+
+class Fields;
+
+struct NavMeshSettings {
+    void Describe(Fields& fields);
+
+    /// What is walked on.
+    LayerMask ground;
+    /// What is walked round, and never on.
+    LayerMask obstacles;
+    float agentRadius = 0.5f;
+    float agentHeight = 2;
+    float stepHeight = 0.4f;
+};
+
+struct NavMeshPath {
+    /// From the start to the end, both included; empty when the start is off the mesh.
+    std::vector<Vec3> corners;
+    /// False when the path only gets as near to the goal as it can.
+    bool isComplete = false;
+};
+
+/// Where a walker of some size can go. The scene's own is baked by its NavMeshSurface; tools may bake others.
+class NavMesh {
+public:
+    /// Bakes from the solid colliders that are enabled now and belong to no rigid body.
+    explicit NavMesh(const NavMeshSettings& settings);
+    ~NavMesh();
+
+    /// The nearest point of the mesh within a distance.
+    std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance) const;
+
+    /// Either end may lie up to `reach` beside the mesh, and at any height that a level has.
+    NavMeshPath FindPath(const Vec3& from, const Vec3& to, float reach = 1) const;
+
+private:
+    friend class Crowd;
+
+    struct Release {
+        void operator()(dtNavMesh* mesh) const;
+        void operator()(dtNavMeshQuery* query) const;
+    };
+
+    /// Both are null when there is nothing to walk on.
+    std::unique_ptr<dtNavMesh, Release> _mesh;
+    std::unique_ptr<dtNavMeshQuery, Release> _query;
+};
+
+namespace Navigation {
+
+/// The mesh that the agents walk on; null until a surface has been baked.
+const NavMesh* ActiveMesh();
+
+/// The nearest point of the active mesh within a distance.
+std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance);
+
+} // namespace Navigation
+} // namespace Host

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "host/scene/Component.h"
+
+namespace Host {
+
+class Walker;
+
+/// Walks its object over the navigation mesh to a destination, turns it the way it goes, and avoids other agents.
+/// While enabled it carries the object's rigid body, if there is one. Setting the transform moves it there.
+class NavMeshAgent final : public Component {
+public:
+    NavMeshAgent();
+    ~NavMeshAgent() override;
+
+    void Describe(Fields& fields) override;
+
+    float Speed() const;
+    void SetSpeed(float speed);
+    float StoppingDistance() const;
+
+    /// An agent gives way to those with a lower or the same number.
+    int AvoidancePriority() const;
+    void SetAvoidancePriority(int priority);
+
+    /// Cheap to repeat with the same point. One that cannot be reached is approached as near as possible. A disabled
+    /// agent ignores it; before the bake it is kept for afterwards.
+    void SetDestination(const Vec3& destination);
+    /// Where the path ends; the agent's own position when it has none.
+    Vec3 Destination() const;
+    void ResetPath();
+
+    /// True while a destination waits for its path.
+    bool PathPending() const;
+    /// True until the agent has arrived, or the path is reset.
+    bool HasPath() const;
+    /// Along the path; 0 without one.
+    float RemainingDistance() const;
+
+    /// Where the agent stands on the mesh.
+    Vec3 NextPosition() const;
+    /// Exactly zero when it stands still.
+    Vec3 Velocity() const;
+    bool IsOnNavMesh() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::unique_ptr<Walker> _walker;
+};
+
+} // namespace Host
