@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/CoreFwd.h"
+#include "host/Host.h"
+
+namespace Host {
+class Animator;
+class Camera;
+class Image;
+class NavMeshAgent;
+} // namespace Host
+
+/// Stateless helpers that the whole game shares.
+namespace GameCore::Scripts::Utilities::CustomExtensions {
+
+/// Maps a value linearly from one range onto another, without clamping.
+constexpr float Remap(float value, float from1, float to1, float from2, float to2) {
+    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+/// True on the screen and in a generous margin around it. The depth is not tested.
+bool IsInCameraFrustum(const Host::Vec3& position, const Host::Camera& camera);
+bool IsInCameraFrustum(const Host::Transform& transform, const Host::Camera& camera);
+
+void SetAlpha(Host::Image& image, float alpha);
+
+template <class List>
+void Shuffle(List& list) {
+    Host::RandomGenerator generator = Host::Random::NewGenerator();
+    for (auto count = static_cast<int>(std::size(list)); count > 1; --count) {
+        std::iter_swap(std::begin(list) + generator.Range(0, count), std::begin(list) + count - 1);
+    }
+}
+
+/// A point of the navigation mesh near the centre, or the centre itself when none is found.
+Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius);
+/// The same, sought at least a fraction of the radius away from the centre along every axis.
+Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius, float centerOffsetPercentage, int attempts);
+
+bool DidReachDestination(const Host::NavMeshAgent& agent);
+
+void ResetAllTriggers(Host::Animator& animator);
+
+/// 999, 1k, 1.2k, 1.5M and so on. The digit after the point is cut off, not rounded.
+std::string CurrencyPrettyString(float amount);
+std::string CurrencyPrettyString(int amount);
+
+/// Rounds, then cuts down to whole hundreds, or to whole tens below 100.
+int ConvertToPrettyInt(float value);
+
+} // namespace GameCore::Scripts::Utilities::CustomExtensions
