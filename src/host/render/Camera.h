@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/math/Color.h"
+#include "host/scene/Component.h"
+
+namespace Host {
+
+/// The eye, which looks along its object's z axis. While a VirtualCamera is active, that one moves it.
+class Camera final : public Component {
+public:
+    /// The camera that was enabled last, or before its creation the one of the loaded scene; null when there is none.
+    static Camera* Main();
+
+    void Describe(Fields& fields) override;
+
+    Color BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
+
+    /// Vertical, in degrees.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float fieldOfView) { _fieldOfView = fieldOfView; }
+
+    /// (0, 0) is the bottom left of the screen and (1, 1) the top right; z is the distance in front of the camera.
+    Vec3 WorldToViewportPoint(const Vec3& point) const;
+    /// The same in screen pixels.
+    Vec3 WorldToScreenPoint(const Vec3& point) const;
+
+    /// From the world to clip space.
+    Mat4 ViewProjection() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Color _backgroundColor = Color::FromHex(0x8EC5F5);
+    float _fieldOfView = 50;
+    float _near = 2;
+    float _far = 160;
+};
+
+} // namespace Host

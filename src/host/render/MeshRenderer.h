@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/render/Mesh.h"
+#include "host/render/Renderer.h"
+
+namespace Host {
+
+/// Draws a mesh at its object. Static ones are merged once; one that moves or changes after all simply stops being so.
+class MeshRenderer final : public Renderer, private ITransformWatcher {
+public:
+    void Describe(Fields& fields) override;
+
+    const Mesh* GetMesh() const { return _mesh.Get(); }
+    void SetMesh(const Mesh* mesh);
+
+    /// Multiplies the mesh's and the material's colours.
+    Color Tint() const { return _tint; }
+    void SetTint(const Color& tint);
+
+    Extent WorldExtent() const override;
+    void Write(GeometryWriter& writer) const override;
+
+private:
+    friend class Stage;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLookChanged() override;
+    void OnTransformChanged() override;
+
+    Ref<const Mesh> _mesh;
+    Color _tint = White;
+    bool _static = false;
+    /// Part of the merged scenery, and watching its transform.
+    bool _isMerged = false;
+};
+
+} // namespace Host
