@@ -1,0 +1,20 @@
+#pragma once
+
+#include "creature/Declarations.h"
+#include "host/Host.h"
+
+namespace Karvel::Scripts::Game::Player {
+
+/// Binds every upgrade to its row of the saved record.
+class UpgradesInitializer final : public Host::Component {
+public:
+    void Construct(ISaveLoadService& saveLoadService, IAssetsProvider& assetsProvider);
+
+    void InitializeUpgrades();
+
+private:
+    ISaveLoadService* _saveLoadService = nullptr;
+    IAssetsProvider* _assetsProvider = nullptr;
+};
+
+} // namespace Karvel::Scripts::Game::Player
