@@ -25,6 +25,7 @@ public:
 
 private:
     void OnDisable() override { Stop(); }
+    void OnApplicationPause(bool isPaused) override;
 
     const AudioClip* _clip = nullptr;
     AudioGroup _group = AudioGroup::Effects;
