@@ -1,13 +1,8 @@
 #pragma once
 
-#include "host/math/Math.h"
+#include "host/platform/Input.h"
 
 namespace Host {
-
-struct PointerEvent {
-    /// In screen pixels, y up.
-    Vec2 position;
-};
 
 /// A component with this interface takes the touches on its object's rectangle. It keeps the pointer until the finger
 /// lifts or the component is disabled; in the second case it hears no more of that touch.
