@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 
 namespace Host {
 class AudioMixer;
@@ -10,17 +11,13 @@ namespace Karvel::Scripts::Data {
 struct SettingsData;
 }
 
-namespace Karvel::Scripts::Services::SaveLoad {
-class ISaveLoadService;
-}
-
 namespace Karvel::Scripts::Game::World {
 
 /// Sets the mixer's two volumes from the player's music and sound settings.
 class AudioSettingsChanger final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Services::SaveLoad::ISaveLoadService& saveLoadService);
+    void Construct(ISaveLoadService& saveLoadService);
 
     void UpdateAudioVolumes();
 

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "services/ServicesFwd.h"
 #include "world/difficulty/IDifficultyService.h"
 
 namespace Karvel::Scripts::Data {
 struct ProgressData;
-}
-
-namespace Karvel::Scripts::Services::AssetsLoading {
-class IAssetsProvider;
-}
-
-namespace Karvel::Scripts::Services::SaveLoad {
-class ISaveLoadService;
 }
 
 namespace Karvel::Scripts::Game::World {
@@ -22,8 +15,7 @@ struct VisionSizeAfterLevel;
 /// Applies the tables of the difficulty asset to the saved level.
 class DifficultyService final : public IDifficultyService {
 public:
-    DifficultyService(Services::SaveLoad::ISaveLoadService& saveLoadService,
-                      Services::AssetsLoading::IAssetsProvider& assetsProvider);
+    DifficultyService(ISaveLoadService& saveLoadService, IAssetsProvider& assetsProvider);
 
     void Initialize() override;
     float CalculateVisionAngle(float currentVisionAngle) override;
@@ -37,7 +29,7 @@ private:
     void ScaleDamage(float factor);
 
     Data::ProgressData& _progressData;
-    Services::AssetsLoading::IAssetsProvider& _assetsProvider;
+    IAssetsProvider& _assetsProvider;
     const DifficultySetting* _difficultySetting = nullptr;
 };
 

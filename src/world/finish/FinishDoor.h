@@ -1,17 +1,14 @@
 #pragma once
 
 #include "host/Host.h"
-
-namespace Karvel::Scripts::Infrastructure::Gameplay {
-class IGameMediator;
-}
+#include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::Game::World {
 
 /// Marks the place that progress is measured towards, and announces it when the level starts.
 class FinishDoor final : public Host::Component {
 public:
-    void Construct(Infrastructure::Gameplay::IGameMediator& gameMediator) { _gameMediator = &gameMediator; }
+    void Construct(IGameMediator& gameMediator) { _gameMediator = &gameMediator; }
 
     /// What every progress measure is built on: the door's squared distance from the origin less the point's.
     float DistanceToEnd(const Host::Vec3& point) const {
@@ -21,7 +18,7 @@ public:
 private:
     void OnStart() override;
 
-    Infrastructure::Gameplay::IGameMediator* _gameMediator = nullptr;
+    IGameMediator* _gameMediator = nullptr;
 };
 
 } // namespace Karvel::Scripts::Game::World

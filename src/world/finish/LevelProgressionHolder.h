@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 #include "world/finish/ILevelProgressionHolder.h"
 
 namespace Karvel::Scripts::Game::Player {
 class Creature;
-}
-
-namespace Karvel::Scripts::Infrastructure::Gameplay {
-class IGameMediator;
 }
 
 namespace Karvel::Scripts::Game::World {
@@ -20,7 +17,7 @@ class FinishDoor;
 /// Counts the living enemies, and measures the creature's way to the finish door once both have announced themselves.
 class LevelProgressionHolder final : public Host::Component, public ILevelProgressionHolder {
 public:
-    void Construct(Infrastructure::Gameplay::IGameMediator& gameMediator);
+    void Construct(IGameMediator& gameMediator);
 
     float LevelDistanceProgress() const override { return _levelDistanceProgress; }
     int AttackablesCountInLevel() const override { return static_cast<int>(_attackablesInLevel.size()); }
@@ -34,7 +31,7 @@ private:
     void OnAttackableDied(IAttackable& attackable);
     void MeasureStart();
 
-    Infrastructure::Gameplay::IGameMediator* _gameMediator = nullptr;
+    IGameMediator* _gameMediator = nullptr;
     Host::Ref<Player::Creature> _creature;
     Host::Ref<FinishDoor> _finishDoor;
     float _maxDistanceToEnd = 0;

@@ -3,18 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "services/ServicesFwd.h"
 #include "world/levels/ILevelBlocksFactory.h"
 
 namespace Karvel::Scripts::Data {
 struct ProgressData;
-}
-
-namespace Karvel::Scripts::Services::AssetsLoading {
-class IAssetsProvider;
-}
-
-namespace Karvel::Scripts::Services::SaveLoad {
-class ISaveLoadService;
 }
 
 namespace Karvel::Scripts::Game::World {
@@ -23,8 +16,7 @@ namespace Karvel::Scripts::Game::World {
 class LevelBlocksFactoryBase : public Host::Component, public ILevelBlocksFactory {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Host::Container& container, Services::AssetsLoading::IAssetsProvider& assetsProvider,
-                   Services::SaveLoad::ISaveLoadService& saveLoadService);
+    void Construct(Host::Container& container, IAssetsProvider& assetsProvider, ISaveLoadService& saveLoadService);
 
     const LocationSettings& PushBonusLocationSettings() const final { return *_pushBonusLocationSettings; }
     BuildingBlock& CreateStartBlock(const Host::Vec3& position, const Host::Quat& rotation, Host::Transform& parent,
@@ -63,7 +55,7 @@ private:
     const LocationSettings* _pushBonusLocationSettings = nullptr;
     std::vector<const LocationSettings*> _locations;
     Host::Container* _diContainer = nullptr;
-    Services::AssetsLoading::IAssetsProvider* _assetsProvider = nullptr;
+    IAssetsProvider* _assetsProvider = nullptr;
     const Data::ProgressData* _progressData = nullptr;
 };
 

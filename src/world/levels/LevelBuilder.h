@@ -3,15 +3,12 @@
 #include <string>
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 #include "world/levels/ILevelBuilder.h"
 #include "world/levels/ILocationInfoHolder.h"
 
 namespace Karvel::Scripts::Data {
 struct ProgressData;
-}
-
-namespace Karvel::Scripts::Services::SaveLoad {
-class ISaveLoadService;
 }
 
 namespace Karvel::Scripts::Game::World {
@@ -23,7 +20,7 @@ class LocationColorsUpdater;
 class LevelBuilder final : public Host::Component, public ILevelBuilder, public ILocationInfoHolder {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Services::SaveLoad::ISaveLoadService& saveLoadService, ILevelBlocksFactory& levelBlocksFactory);
+    void Construct(ISaveLoadService& saveLoadService, ILevelBlocksFactory& levelBlocksFactory);
 
     void BuildLevel() override;
     /// The resource path of the level block that was built.

@@ -1,0 +1,54 @@
+#include "world/finish/FinishDoorLock.h"
+
+#include "creature/body/Creature.h"
+#include "flow/IGameMediator.h"
+#include "host/physics/Collider.h"
+#include "host/physics/RigidBody.h"
+#include "host/tweens/TweenAnimation.h"
+#include "services/saving/ISaveLoadService.h"
+
+namespace Karvel::Scripts::Game::World {
+
+void FinishDoorLock::Describe(Host::Fields& fields) {
+    fields.Required("doorRigidbody", _doorRigidbody);
+    fields.Optional("keysRequired", _keysRequired);
+    fields.Optional("unlockAnimations", _unlockAnimations);
+}
+
+void FinishDoorLock::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
+    _playerData = &saveLoadService.PersistentData().PlayerData;
+    _gameMediator = &gameMediator;
+}
+
+bool FinishDoorLock::IsLocked() const {
+    return _doorRigidbody->IsKinematic() && _playerData->Keys < _keysRequired;
+}
+
+void FinishDoorLock::OnCreate() {
+    if (_playerData->Keys >= _keysRequired) {
+        Unlock();
+        return;
+    }
+    _doorRigidbody->SetKinematic(true);
+    _playerData->OnKeyAdded.Add(this, [this](int keysAmount) {
+        if (keysAmount >= _keysRequired) {
+            Unlock();
+        }
+    });
+}
+
+void FinishDoorLock::OnTriggerEnter(Host::Collider& other) {
+    if (other.GetObject().Find<Player::Creature>() && IsLocked()) {
+        _gameMediator->TryEnterFinishLockedDoor();
+    }
+}
+
+void FinishDoorLock::Unlock() {
+    _playerData->OnKeyAdded.RemoveAll(this);
+    _doorRigidbody->SetKinematic(false);
+    for (const auto& animation : _unlockAnimations) {
+        animation->Play();
+    }
+}
+
+} // namespace Karvel::Scripts::Game::World
