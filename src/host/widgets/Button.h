@@ -18,7 +18,7 @@ public:
     /// Interactable, and below no CanvasGroup that is not.
     bool AcceptsClicks() const;
 
-    void Modify(WidgetState& state, const Mat4& toCanvas) const override;
+    void Modify(WidgetState& state, const Canvas& canvas) const override;
     bool TakesTouchAt(const Vec2& point) const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

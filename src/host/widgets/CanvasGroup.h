@@ -21,7 +21,7 @@ public:
     bool TakesTouches() const { return _takesTouches; }
     void SetTakesTouches(bool takesTouches) { _takesTouches = takesTouches; }
 
-    void Modify(WidgetState& state, const Mat4& toCanvas) const override;
+    void Modify(WidgetState& state, const Canvas& canvas) const override;
 
 private:
     float _alpha = 1;

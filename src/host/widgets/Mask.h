@@ -7,7 +7,7 @@ namespace Host {
 /// While enabled, clips its object and everything below it to the bounds of its rectangle, for the eye and the finger.
 class Mask final : public Widget {
 public:
-    void Modify(WidgetState& state, const Mat4& toCanvas) const override;
+    void Modify(WidgetState& state, const Canvas& canvas) const override;
 };
 
 } // namespace Host

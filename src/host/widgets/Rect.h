@@ -22,6 +22,13 @@ struct Rect {
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
+    /// The upright rectangle around this one's transformed corners.
+    Rect Transformed(const Mat4& matrix) const {
+        const Vec2 half = Size() * 0.5f;
+        const Vec2 reach = glm::abs(Vec2(matrix[0])) * half.x + glm::abs(Vec2(matrix[1])) * half.y;
+        return Around(matrix * Vec4(Centre(), 0, 1), reach * 2.0f);
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -19,8 +19,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
-    void OnCreate() override { Refresh(); }
-    void OnDisable() override { SetFocus(false); }
+    void OnEnable() override { SetFocus(false); }
     void OnUpdate() override;
 
     void SetFocus(bool hasFocus);

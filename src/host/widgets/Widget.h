@@ -6,6 +6,7 @@
 
 namespace Host {
 
+class Canvas;
 class Painter;
 class RectTransform;
 
@@ -23,8 +24,7 @@ public:
     /// Its object's rectangle, or else the nearest one above.
     RectTransform& GetRectTransform() const;
 
-    /// `toCanvas` leads from the object's space to the canvas's.
-    virtual void Modify(WidgetState& /*state*/, const Mat4& /*toCanvas*/) const {}
+    virtual void Modify(WidgetState& /*state*/, const Canvas& /*canvas*/) const {}
     virtual void Paint(Painter& /*painter*/) {}
     /// Whether a touch at this point of the object's space ends here.
     virtual bool TakesTouchAt(const Vec2& /*point*/) const { return false; }
