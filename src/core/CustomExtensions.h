@@ -21,6 +21,13 @@ constexpr float Remap(float value, float from1, float to1, float from2, float to
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
+/// One frame's share of a turn towards a direction: it eases in, and is a little faster the wider the angle.
+inline void TurnTowards(Host::Transform& transform, const Host::Vec3& direction, float speed) {
+    const Host::Quat goal = Host::LookRotation(direction);
+    const float eagerness = Remap(Host::Angle(transform.Rotation(), goal), 0, 180, 0.85f, 1);
+    transform.SetRotation(Host::Slerp(transform.Rotation(), goal, eagerness * speed * Host::Time::DeltaTime()));
+}
+
 /// True on the screen and in a generous margin around it. The depth is not tested.
 bool IsInCameraFrustum(const Host::Vec3& position, const Host::Camera& camera);
 bool IsInCameraFrustum(const Host::Transform& transform, const Host::Camera& camera);

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
-
-namespace Karvel::Scripts::Infrastructure::Gameplay {
-class IGameMediator;
-} // namespace Karvel::Scripts::Infrastructure::Gameplay
+#include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::UI {
 class IUIManager;
@@ -23,7 +20,7 @@ class VisionTarget;
 class BossEnemy final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Infrastructure::Gameplay::IGameMediator& gameMediator, UI::IUIManager& uiManager);
+    void Construct(IGameMediator& gameMediator, UI::IUIManager& uiManager);
 
     /// Raised after each finished attack on the boss.
     Host::Event<BossEnemy&> Attacked;
@@ -46,7 +43,7 @@ private:
     Host::Ref<BossShootBehaviour> _shootBehaviour;
     Host::Ref<Attackable> _attackable;
     int _lives = 3;
-    Infrastructure::Gameplay::IGameMediator* _gameMediator = nullptr;
+    IGameMediator* _gameMediator = nullptr;
     UI::IUIManager* _uiManager = nullptr;
     int _timesAttacked = 0;
 };

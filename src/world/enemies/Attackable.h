@@ -8,7 +8,7 @@ namespace Host {
 class Animator;
 class NavMeshAgent;
 class Renderer;
-class Rigidbody;
+class RigidBody;
 } // namespace Host
 
 namespace Karvel::Scripts::Game::World {
@@ -67,8 +67,8 @@ private:
     std::vector<Host::Ref<Host::Collider>> _mainColliders;
     Host::Ref<Host::Transform> _ragdollParent;
     std::vector<Host::Ref<Host::Collider>> _ragdollColliders;
-    std::vector<Host::Ref<Host::Rigidbody>> _ragdollRigidbodies;
-    std::vector<Host::Ref<Host::Rigidbody>> _attachableRigidbodies;
+    std::vector<Host::Ref<Host::RigidBody>> _ragdollRigidbodies;
+    std::vector<Host::Ref<Host::RigidBody>> _attachableRigidbodies;
 
     ICollectiblesFactory* _collectiblesFactory = nullptr;
     ILevelProgressionHolder* _levelProgressionHolder = nullptr;

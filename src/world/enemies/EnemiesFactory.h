@@ -1,10 +1,7 @@
 #pragma once
 
+#include "services/ServicesFwd.h"
 #include "world/enemies/IEnemiesFactory.h"
-
-namespace Karvel::Scripts::Services {
-class IAssetsProvider;
-} // namespace Karvel::Scripts::Services
 
 namespace Karvel::Scripts::Game::World {
 
@@ -14,7 +11,7 @@ class ILocationInfoHolder;
 class EnemiesFactory final : public Host::Component, public IEnemiesFactory {
 public:
     void Construct(Host::Container& container, ILocationInfoHolder& locationInfoHolder,
-                   Services::IAssetsProvider& assetsProvider);
+                   IAssetsProvider& assetsProvider);
 
     Attackable* CreateEnemy(EnemyType enemyType, const Host::Vec3& position, const Host::Quat& rotation,
                             Host::Object& parent) override;
@@ -22,7 +19,7 @@ public:
 private:
     Host::Container* _container = nullptr;
     ILocationInfoHolder* _locationInfoHolder = nullptr;
-    Services::IAssetsProvider* _assetsProvider = nullptr;
+    IAssetsProvider* _assetsProvider = nullptr;
 };
 
 } // namespace Karvel::Scripts::Game::World

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "core/CoreFwd.h"
 #include "host/Host.h"
 #include "host/tweens/Tween.h"
 
 namespace Host {
 class Animator;
 } // namespace Host
-
-namespace GameCore::Scripts::Utilities {
-class IVfxParticlesSpawner;
-class ParticleVfx;
-} // namespace GameCore::Scripts::Utilities
 
 namespace Karvel::Scripts::Game::World {
 
@@ -24,7 +20,7 @@ class VisionTarget;
 class Ninja final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(GameCore::Scripts::Utilities::IVfxParticlesSpawner& vfxParticlesSpawner);
+    void Construct(IVfxParticlesSpawner& vfxParticlesSpawner);
 
     Host::Event<> Die;
 
@@ -46,10 +42,10 @@ private:
     Host::Ref<NinjaMovement> _ninjaMovement;
     Host::Ref<NinjaHealth> _ninjaHealth;
     Host::Ref<VisionTarget> _visionTarget;
-    Host::Template<GameCore::Scripts::Utilities::ParticleVfx> _destroyParticles;
+    Host::Template<ParticleVfx> _destroyParticles;
     Host::Ref<Host::Animator> _animator;
     float _delayBeforeControl = 1;
-    GameCore::Scripts::Utilities::IVfxParticlesSpawner* _vfxParticlesSpawner = nullptr;
+    IVfxParticlesSpawner* _vfxParticlesSpawner = nullptr;
     Host::Ref<Host::Transform> _creatureTransform;
     Host::Tween _delayTween;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "creature/health/IHealth.h"
-
-namespace Karvel::Scripts::Services {
-class IHapticsService;
-} // namespace Karvel::Scripts::Services
+#include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::Game::World {
 
@@ -12,7 +9,7 @@ namespace Karvel::Scripts::Game::World {
 class NinjaHealth final : public Host::Component, public Player::IHealth {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Services::IHapticsService& hapticsService) { _hapticsService = &hapticsService; }
+    void Construct(IHapticsService& hapticsService) { _hapticsService = &hapticsService; }
 
     float CurrentHealth() const override { return _currentHealth; }
     Host::Transform& GetTransform() const override { return Component::GetTransform(); }
@@ -35,7 +32,7 @@ private:
     void Change(float amount);
 
     float _initialHealth = 100;
-    Services::IHapticsService* _hapticsService = nullptr;
+    IHapticsService* _hapticsService = nullptr;
     float _currentHealth = 0;
     bool _isDead = false;
     bool _shouldTakeDamage = true;

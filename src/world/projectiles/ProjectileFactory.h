@@ -1,12 +1,8 @@
 #pragma once
 
+#include "core/CoreFwd.h"
 #include "host/Host.h"
 #include "world/projectiles/IProjectilesFactory.h"
-
-namespace GameCore::Scripts::Utilities {
-class IPool;
-class IVfxParticlesSpawner;
-} // namespace GameCore::Scripts::Utilities
 
 namespace Karvel::Scripts::Game::World {
 
@@ -16,8 +12,7 @@ class Bullet;
 class ProjectileFactory final : public Host::Component, public IProjectilesFactory {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(GameCore::Scripts::Utilities::IPool& pool,
-                   GameCore::Scripts::Utilities::IVfxParticlesSpawner& vfxParticlesSpawner);
+    void Construct(IPool& pool, IVfxParticlesSpawner& vfxParticlesSpawner);
 
     IProjectile& CreateBullet(const Host::Vec3& startPosition) override;
     IProjectile& CreateBossBullet(const Host::Vec3& startPosition) override;
@@ -27,8 +22,8 @@ private:
 
     Host::Template<Bullet> _bulletPrefab;
     Host::Template<Bullet> _bossBulletPrefab;
-    GameCore::Scripts::Utilities::IPool* _pool = nullptr;
-    GameCore::Scripts::Utilities::IVfxParticlesSpawner* _vfxParticlesSpawner = nullptr;
+    IPool* _pool = nullptr;
+    IVfxParticlesSpawner* _vfxParticlesSpawner = nullptr;
 };
 
 } // namespace Karvel::Scripts::Game::World

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 #include "world/vision/Roster.h"
-
-namespace Karvel::Scripts::Services::Input {
-class IInputService;
-} // namespace Karvel::Scripts::Services::Input
 
 namespace Karvel::Scripts::Game::Player {
 class Health;
@@ -20,7 +17,7 @@ class NinjaHealth;
 class VisionTarget final : public Host::Component, public Roster<VisionTarget> {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Services::Input::IInputService& inputService) { _inputService = &inputService; }
+    void Construct(IInputService& inputService) { _inputService = &inputService; }
 
     /// The creature's or the ninja's; null when the target has neither.
     Player::IHealth* GetHealth() const;
@@ -44,7 +41,7 @@ private:
     Host::Ref<Player::Health> _health;
     Host::Ref<NinjaHealth> _ninjaHealth;
     bool _isInvisibleAtStart = false;
-    Services::Input::IInputService* _inputService = nullptr;
+    IInputService* _inputService = nullptr;
     bool _initialVisibility = true;
     int _seenTimes = 0;
 };
