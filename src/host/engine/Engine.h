@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <vector>
 
 #include "host/base/Owner.h"
 #include "host/content/Registry.h"
@@ -55,7 +55,7 @@ private:
 
     EngineSettings _settings;
     Registry _types;
-    std::array<std::vector<std::function<void()>>, PhaseCount> _steps;
+    std::array<std::deque<std::function<void()>>, PhaseCount> _steps;
     int _pauses = 0;
     bool _hasFocus = false;
     bool _wantsToQuit = false;

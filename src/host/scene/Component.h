@@ -24,6 +24,8 @@ public:
 
     /// The class's name as content writes it.
     std::string_view TypeName() const { return _typeName; }
+    /// What content writes after the name and a `#` to tell twins apart.
+    std::string_view Tag() const { return _tag; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

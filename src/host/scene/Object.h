@@ -119,6 +119,7 @@ private:
 
     Object(std::string name, Object* parent);
 
+    void Detach();
     void Attach(std::unique_ptr<Component> component, std::string_view typeName);
     void AddAndCreate(std::unique_ptr<Component> component, std::string_view typeName);
 
@@ -133,5 +134,8 @@ private:
     /// Being built or being destroyed: the object counts as inactive whatever its flag says.
     bool _isDormant = false;
 };
+
+/// The least deep descendant of this name, or null. Nothing below the skipped object is looked at.
+Object* FindNearest(Object& scope, std::string_view name, const Object* skipped = nullptr);
 
 } // namespace Host

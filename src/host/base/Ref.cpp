@@ -1,0 +1,13 @@
+#include "host/base/Ref.h"
+
+#include <fmt/format.h>
+
+#include "host/base/Fault.h"
+
+namespace Host {
+
+void FailDeadReference(const TypeInfo& type, bool wasSet) {
+    throw Fault(fmt::format("followed {} reference to a {}", wasSet ? "a dead" : "an empty", type.name));
+}
+
+} // namespace Host
