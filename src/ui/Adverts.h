@@ -6,6 +6,9 @@
 
 namespace Karvel::Scripts::UI {
 
+/// The interstitial that follows the opening of a shop.
+inline constexpr std::string_view ShopInterstitial = "game_fail";
+
 /// Whether a rewarded advert is ready. This also reports to analytics that it is on offer, so do not poll it.
 bool CanOfferAdvert(std::string_view placement);
 /// The same question, without the report.
@@ -21,10 +24,10 @@ void RequestInterstitialSoon(std::string_view placement);
 template <class T, class Function>
 Host::Callback<bool> IfGranted(T* owner, Function function) {
     return {owner, [grant = Host::Callback<>(owner, function)](bool isGranted) {
-                if (isGranted) {
-                    grant();
-                }
-            }};
+        if (isGranted) {
+            grant();
+        }
+    }};
 }
 
 } // namespace Karvel::Scripts::UI

@@ -2,7 +2,6 @@
 
 #include <typeindex>
 
-#include "host/base/TypeInfo.h"
 #include "ui/screens/UIScreen.h"
 
 namespace Karvel::Scripts::UI {

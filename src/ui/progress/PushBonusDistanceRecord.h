@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/Host.h"
+#include "services/ServicesFwd.h"
+
+namespace Host {
+class Text;
+}
+
+namespace Karvel::Scripts::Data {
+struct PushBonusData;
+}
+
+namespace Karvel::Scripts::Game::World {
+class ILevelProgressionHolder;
+}
+
+namespace Karvel::Scripts::UI {
+
+/// Shows how far a bonus level was pushed, and keeps the best distance.
+class PushBonusDistanceRecord final : public Host::Component {
+public:
+    void Describe(Host::Fields& fields) override;
+    void Construct(ISaveLoadService& saveLoadService, Game::World::ILevelProgressionHolder& levelProgressionHolder);
+
+    /// From 0 at the start to 1 at the finish door.
+    float CalculateCurrentDistance() const;
+
+private:
+    void OnEnable() override;
+
+    Host::Ref<Host::Text> _currentDistanceText;
+    Host::Ref<Host::Text> _bestDistanceText;
+    Data::PushBonusData* _pushBonusData = nullptr;
+    Game::World::ILevelProgressionHolder* _levelProgressionHolder = nullptr;
+};
+
+} // namespace Karvel::Scripts::UI

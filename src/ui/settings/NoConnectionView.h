@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/Host.h"
+#include "host/tweens/Tween.h"
+
+namespace Host {
+class Button;
+class Image;
+} // namespace Host
+
+namespace Karvel::Scripts::UI {
+
+/// The pop-up that asks for a connection. It moves in real time, as the game stands still under it.
+class NoConnectionView final : public Host::Component {
+public:
+    void Describe(Host::Fields& fields) override;
+
+    bool IsShown() const { return _isShown; }
+
+    void Show();
+    void Hide();
+
+    /// There is one action at a time.
+    void SubscribeToTryAgainButton(Host::Callback<> action) { _onTryAgain = std::move(action); }
+    void UnsubscribeFromTryAgainButton() { _onTryAgain = {}; }
+
+private:
+    void OnCreate() override;
+    void Animate(float from, float to);
+
+    Host::Ref<Host::Image> _backgroundImage;
+    Host::Ref<Host::Transform> _popUpTransform;
+    Host::Ref<Host::Button> _tryAgainButton;
+    Host::Callback<> _onTryAgain;
+    bool _isShown = false;
+    Host::Tween _alphaTween;
+    Host::Tween _scaleTween;
+};
+
+/// Holds the game under the pop-up until the device is online. This edition plays offline, so it never checks.
+class InternetConnectionChecker final : public Host::Component {
+public:
+    void Describe(Host::Fields& fields) override;
+
+    void TryShowPopUp();
+    void TryHidePopUp();
+
+private:
+    void OnTryAgain();
+
+    Host::Ref<NoConnectionView> _noConnectionView;
+};
+
+} // namespace Karvel::Scripts::UI
