@@ -20,6 +20,7 @@ class SphereCollider;
 class Sprite;
 class TweenAnimation;
 class VirtualCamera;
+struct RaycastHit;
 enum class HapticPreset;
 } // namespace Host
 

@@ -16,6 +16,8 @@ public:
 
     bool IsInAttack() const { return _isInAttack; }
     float AttackColliderRadius() const;
+    /// For when the creature leaves the scene, since nobody is then reported as leaving its reach.
+    void ForgetEnemies() { _attackablesInside.clear(); }
 
     Host::Event<CreatureAttack&> Attacking;
     Host::Event<> FinishedAttack;

@@ -22,11 +22,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     bool CanMorph();
     void Morph();
     void BackToCreature();
-    Host::Routine FollowProp();
 
     Host::Ref<Creature> _creature;
     float _touchTimeToMorph = 1;
@@ -37,7 +37,6 @@ private:
     const Data::ProgressData* _progressData = nullptr;
     Host::Ref<MorphObject> _morphObject;
     Host::Tween _objectScaleTween;
-    Host::RoutineHandle _followRoutine;
     bool _isMorphed = false;
     bool _didStartTouch = false;
     float _startTouchTime = 0;

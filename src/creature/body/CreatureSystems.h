@@ -17,16 +17,19 @@ public:
 
     /// Steering, the character controller and the body's following of the legs.
     void SetMoving(bool isMoving);
-    /// Stops the legs in use from stepping and from re-seating their feet.
-    void LockLegs();
+    /// Being able to attack, and to be seen by enemies.
+    void SetFighting(bool isFighting);
+
+    // These three act on the legs that are in use.
+    void FreezeLegs();
     void HideLegs(float duration, float delay);
-    /// Plants the feet around the creature and draws the legs out; each is unlocked once it is out.
+    /// Plants the feet around the creature and draws the legs out; each can step again once it is out.
     void RegrowLegs();
 
     /// Leaves the creature on show, but out of play: it cannot move, attack, be hurt or be seen by enemies.
     void Suspend();
     /// Draws the legs in, shrinks the body away and deactivates the creature.
-    void Withdraw(Host::Callback<> onGone);
+    void Withdraw(Host::Callback<> onGone = {});
     /// Undoes both of the above, also half way through.
     void ReappearAt(const Host::Vec3& position);
 

@@ -26,10 +26,9 @@ private:
 
     void OnCreatureDying();
     void KillCreature();
-    void StopCreatureSystems();
+    void LetLegsGoLimp();
     void LayDown();
     void ReviveCreature();
-    void ReEnableCreatureSystems();
     void OnCreatureStartedAttack(CreatureAttack& attack);
     void OnCreatureFinishedAttack();
 

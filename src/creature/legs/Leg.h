@@ -38,7 +38,10 @@ public:
 
     void Lock() { _isLocked = true; }
     void Unlock() { _isLocked = false; }
+    /// A frozen leg is locked, and does not re-seat its foot either.
+    void SetFrozen(bool isFrozen);
 
+    Host::Vec3 HipToFoot() const;
     /// The squared distance from hip to foot.
     float LegLength() const;
     bool LegIsBehind() const;
@@ -54,21 +57,18 @@ public:
     void SetInUse(bool isInUse);
 
 private:
-    struct Foothold {
-        Host::Vec3 point;
-        Host::Vec3 normal;
-    };
-
     void MeasureStep();
     Host::Vec3 MotionSinceDecision() const;
-    std::optional<Foothold> TryGetGroundPosition(const Host::Vec3& origin);
+    Host::Vec3 SearchOrigin(const Host::Vec3& direction) const;
+    std::optional<Host::RaycastHit> TryGetGroundPosition() const;
+    std::optional<Host::RaycastHit> FirstSurfaceTowards(const Host::Vec3& point) const;
     void TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const;
 
-    /// Keeps the leg from moving until the routine has ended.
+    /// Keeps the leg from deciding anew until the routine has ended.
     void StartMoving(Host::Routine routine);
     Host::Routine StepTo(Host::Vec3 point);
-    Host::Routine JumpTo(Foothold foothold, Host::Ref<Host::RigidBody> body);
-    Host::Routine SlideTo(Foothold foothold);
+    Host::Routine JumpTo(Host::Vec3 point, Host::Vec3 normal, Host::Ref<Host::RigidBody> body);
+    Host::Routine SlideTo(Host::Vec3 point, Host::Vec3 normal);
 
     Host::Ref<Creature> _creature;
     Host::Ref<CreatureMovement> _creatureMovement;

@@ -37,12 +37,12 @@ private:
     };
 
     void OnLoaded() override;
-    void OnUpdate() override;
     void OnLateUpdate() override;
 
     float ShowDuration() const;
     void Show(float duration, Host::Callback<> onComplete);
     void Interrupt();
+    void Run(Host::Routine routine);
     Host::Routine Animate(float toT, float duration, float delay, Completion completion);
     void Complete();
     void PlaySplash();

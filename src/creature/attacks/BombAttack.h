@@ -1,0 +1,15 @@
+#pragma once
+
+#include "creature/attacks/CreatureAttack.h"
+
+namespace Karvel::Scripts::Game::Player {
+
+/// The body hops up and sets off the creature's bomb, which decides who is hit. The creature can walk meanwhile.
+class BombAttack final : public CreatureAttack {
+private:
+    void Perform(Victim victim) override;
+
+    void Explode(float restHeight);
+};
+
+} // namespace Karvel::Scripts::Game::Player

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "creature/attacks/CreatureAttack.h"
+#include "host/tweens/Tween.h"
+
+namespace Karvel::Scripts::Game::Player {
+
+/// The creature leaps into the enemy, which swells, turns black and bursts; the creature comes out healed.
+class DecimateAttack final : public CreatureAttack {
+public:
+    void Describe(Host::Fields& fields) override;
+
+private:
+    void Perform(Victim victim) override;
+
+    float CalculateMoveDuration(const World::IAttackable& victim) const;
+    void RetractLegsInsideAttackableBody();
+    void SinkBody(float duration);
+    void MoveAndAttack(Victim victim, float duration);
+    void Burst(World::IAttackable& victim);
+    void RestoreCreatureStateBeforeAttack();
+
+    /// The leap, from no distance to the edge of the creature's reach.
+    Host::Vec2 _minMaxMoveDuration{0.1f, 0.8f};
+    Host::Template<ParticleVfx> _decimateVfxPrefab;
+    float _attackHeight = 1.5f;
+
+    Host::Tween _scaleSphereTween;
+};
+
+} // namespace Karvel::Scripts::Game::Player

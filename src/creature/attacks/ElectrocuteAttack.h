@@ -1,0 +1,22 @@
+#pragma once
+
+#include "creature/attacks/HandAttack.h"
+
+namespace Karvel::Scripts::Game::Player {
+
+/// The hand reaches out, shocks the enemy, lifts it and lets it drop.
+class ElectrocuteAttack final : public HandAttack {
+public:
+    void Describe(Host::Fields& fields) override;
+
+private:
+    void Perform(Victim victim) override;
+    void OnReached(Victim victim) override;
+
+    Host::Template<ParticleVfx> _electrocuteVfx;
+    float _heightToMoveAttackable = 1.5f;
+    float _electroDuration = 0.75f;
+    Host::Curve _moveUpEase;
+};
+
+} // namespace Karvel::Scripts::Game::Player

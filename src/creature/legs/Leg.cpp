@@ -1,0 +1,269 @@
+#include "creature/legs/Leg.h"
+
+#include "creature/body/Creature.h"
+#include "creature/body/CreatureMovement.h"
+#include "creature/legs/LegCollisionChecker.h"
+#include "creature/legs/LegRenderer.h"
+#include "host/physics/Physics.h"
+#include "host/physics/RigidBody.h"
+
+namespace Karvel::Scripts::Game::Player {
+
+namespace {
+
+constexpr float MinSqrSteering = 0.001f;
+/// The cosine of the angle to the way it is going beyond which a leg trails.
+constexpr float BehindCosine = -0.5f;
+/// The parts of the hide duration after which a foot moves; the rest of the leg is still out then.
+constexpr float StepHideFraction = 0.75f;
+constexpr float JumpHideFraction = 0.2f;
+
+// The search for a foothold.
+constexpr float SearchHeight = 10;
+constexpr float SideAngle = 20;
+constexpr float GroundRayLength = 15;
+constexpr float RayLength = 10;
+constexpr float WallTopSearchHeight = 5;
+/// A ray straight down a wall's face would meet the top or the floor as the rounding falls.
+constexpr float WallTopInset = 0.05f;
+constexpr float FallbackRadius = 3;
+
+// A foot whose way is blocked slides to the obstacle if that is near, and otherwise jumps there.
+constexpr float MaxSlideDistance = 0.5f;
+constexpr float SlideDuration = 0.1f;
+constexpr float SlideRate = 10;
+
+constexpr float KickMaxAngularVelocity = 10;
+constexpr Host::Vec2 KickHeight{0, 3};
+constexpr Host::Vec2 KickForce{200, 500};
+
+} // namespace
+
+void Leg::Describe(Host::Fields& fields) {
+    fields.Required("creature", _creature);
+    fields.Required("creatureMovement", _creatureMovement);
+    fields.Required("legRenderer", _legRenderer);
+    fields.Optional("legCollisionChecker", _legCollisionChecker);
+    fields.Required("startPointLogic", _startPointLogic);
+    fields.Required("endPoint", _endPoint);
+    fields.Optional("ignoreLayers", _ignoreLayers);
+    fields.Optional("ignoreLayersForClimb", _ignoreLayersForClimb);
+    fields.Optional("considerMovementState", _considerMovementState);
+}
+
+bool Leg::Tick() {
+    const Host::Vec3 steering = _creatureMovement->MovementVector();
+    const bool isSteered = _creatureMovement->Enabled() && Host::SqrLength(steering) >= MinSqrSteering;
+
+    bool mustStep = false;
+    if (!_isLocked && (isSteered || !_considerMovementState)) {
+        MeasureStep();
+        _walkingDirection =
+            Host::Normalized(_considerMovementState ? steering : Host::OnGround(Host::Random::InsideUnitCircle()));
+        mustStep = LegIsTooLong() || LegIsLongEnoughAndBehind();
+    }
+    if (mustStep) {
+        TryStep(true);
+    }
+    _previousPosition = GetTransform().Position();
+    return mustStep;
+}
+
+void Leg::UpdatePositionByDistance(bool shouldHideShowLeg, const Host::Vec3& direction) {
+    MeasureStep();
+    _walkingDirection = direction;
+    if (_currentStepLength > _creature->CurrentSettings().StepMaxAllowedLength()) {
+        TryStep(shouldHideShowLeg);
+    }
+}
+
+void Leg::SetNextPointDirection(int side) {
+    if (side == 1 || side == -1) {
+        _nextPointDirection = side;
+    }
+}
+
+void Leg::SetFrozen(bool isFrozen) {
+    if (isFrozen) {
+        Lock();
+    } else {
+        Unlock();
+    }
+    _legCollisionChecker->SetEnabled(!isFrozen);
+}
+
+void Leg::MeasureStep() {
+    _initialStartPosition = Host::Flat(_startPointLogic->Position());
+    _currentStepLength = Host::Distance(_initialStartPosition, Host::Flat(_endPoint->Position()));
+}
+
+Host::Vec3 Leg::HipToFoot() const {
+    return _endPoint->Position() - _startPointLogic->Position();
+}
+
+Host::Vec3 Leg::MotionSinceDecision() const {
+    return Host::Normalized(GetTransform().Position() - _previousPosition);
+}
+
+float Leg::LegLength() const {
+    return Host::SqrLength(HipToFoot());
+}
+
+bool Leg::LegIsBehind() const {
+    return Host::Dot(Host::Normalized(Host::Flat(HipToFoot())), MotionSinceDecision()) < BehindCosine;
+}
+
+bool Leg::LegIsInFront() const {
+    return Host::Dot(Host::Flat(HipToFoot()), _creatureMovement->MovementVector()) > 0;
+}
+
+bool Leg::LegIsTooLong() const {
+    const CreatureSettings& stage = _creature->CurrentSettings();
+    return _canMove && _currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+}
+
+bool Leg::LegIsLongEnoughAndBehind() const {
+    return _canMove && _currentStepLength > _creature->CurrentSettings().StepMaxAllowedLength() &&
+           (_creature->IsClimbing() || LegIsBehind());
+}
+
+void Leg::TryStep(bool shouldHideShowLeg) {
+    if (!_canMove) {
+        return;
+    }
+    Host::RigidBody* leftBody = _previousSteppedRigidbody.Get();
+    const auto foothold = TryGetGroundPosition();
+    _endPointNormal = foothold ? foothold->normal : Host::Up;
+    _previousSteppedRigidbody = foothold ? foothold->body : nullptr;
+    if (!foothold) {
+        return;
+    }
+
+    TryApplyForcesToSteppedRigidbody(leftBody);
+    if (shouldHideShowLeg) {
+        StartMoving(StepTo(foothold->point));
+    } else {
+        _endPoint->SetPosition(foothold->point);
+    }
+}
+
+Host::Vec3 Leg::SearchOrigin(const Host::Vec3& direction) const {
+    const float distance = _creature->CurrentSettings().StepDistanceInFront();
+    return Host::WithY(_initialStartPosition + direction * distance, SearchHeight);
+}
+
+std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
+    const CreatureSettings& stage = _creature->CurrentSettings();
+    const Host::Vec3 jitter = Host::OnGround(Host::Random::InsideUnitCircle()) * stage.StepRandomCircleRadius();
+
+    if (const auto wall = Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
+                                                 stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)) {
+        const Host::Vec3 above = wall->point + Host::Up * WallTopSearchHeight - wall->normal * WallTopInset;
+        if (const auto top = Host::Physics::Raycast(above, Host::Down, RayLength, ~_ignoreLayersForClimb)) {
+            return top;
+        }
+    }
+
+    // The search runs down the leg's own axis, so a leg that is tilted outwards keeps to its side of the body.
+    const Host::Transform& frame = GetTransform();
+    const Host::Vec3 down = -frame.Up();
+    const Host::Quat turn = Host::AngleAxis(SideAngle * static_cast<float>(_nextPointDirection), Host::Up);
+    const Host::Vec3 origin = frame.TransformPoint(turn * frame.InverseTransformPoint(SearchOrigin(_walkingDirection)));
+    if (const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers)) {
+        if (const auto seen = FirstSurfaceTowards(ground->point)) {
+            return seen;
+        }
+    }
+    return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength, ~_ignoreLayers);
+}
+
+std::optional<Host::RaycastHit> Leg::FirstSurfaceTowards(const Host::Vec3& point) const {
+    const Host::Vec3 hip = _startPointLogic->Position();
+    return Host::Physics::Raycast(hip, point - hip, RayLength, ~_ignoreLayers);
+}
+
+void Leg::TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const {
+    if (!body) {
+        return;
+    }
+    const float height = Host::Random::Range(KickHeight);
+    const float force = Host::Random::Range(KickForce) * _creature->CurrentSettings().SteppedForceMultiplier();
+    body->SetMaxAngularVelocity(KickMaxAngularVelocity);
+    body->SetVelocity(Host::Zero);
+    body->SetAngularVelocity(Host::Zero);
+    body->AddForceAtPosition(Host::Normalized(Host::Up * height - HipToFoot()) * force, _endPoint->Position());
+}
+
+void Leg::FixCollisionProblem() {
+    const Host::Vec3 foot = _endPoint->Position();
+    if (const auto hit = FirstSurfaceTowards(foot)) {
+        const bool isFar = Host::Distance(hit->point, foot) > MaxSlideDistance;
+        StartMoving(isFar ? JumpTo(hit->point, hit->normal, hit->body) : SlideTo(hit->point, hit->normal));
+    }
+}
+
+void Leg::StartMoving(Host::Routine routine) {
+    _canMove = false;
+    _delayCoroutine.Stop();
+    _delayCoroutine = Host::StartRoutine(this, std::move(routine));
+}
+
+Host::Routine Leg::StepTo(Host::Vec3 point) {
+    HideLeg();
+    co_await Host::Wait(_legRenderer->HideDuration() * StepHideFraction);
+    _endPoint->SetPosition(point);
+    if (!_isLocked) {
+        ShowLeg();
+    }
+    _canMove = true;
+}
+
+Host::Routine Leg::JumpTo(Host::Vec3 point, Host::Vec3 normal, Host::Ref<Host::RigidBody> body) {
+    HideLeg();
+    co_await Host::Wait(_legRenderer->HideDuration() * JumpHideFraction);
+    _endPoint->SetPosition(point);
+    _endPointNormal = normal;
+    _previousSteppedRigidbody = body;
+    ShowLeg();
+    _canMove = true;
+}
+
+Host::Routine Leg::SlideTo(Host::Vec3 point, Host::Vec3 normal) {
+    for (const float start = Host::Time::Now(); Host::Time::Now() - start < SlideDuration;) {
+        const float fraction = SlideRate * Host::Time::DeltaTime();
+        _endPoint->SetPosition(Host::Lerp(_endPoint->Position(), point, fraction));
+        _endPointNormal = Host::Lerp(_endPointNormal, normal, fraction);
+        co_await Host::NextFrame();
+    }
+    _canMove = true;
+}
+
+void Leg::ShowLeg() {
+    _legRenderer->ShowLeg();
+}
+
+void Leg::HideLeg() {
+    _legRenderer->HideLeg();
+}
+
+void Leg::EnableLeg() {
+    const float radius = _creature->CurrentSettings().EndPointsParentSize();
+    _endPoint->SetPosition(Host::Flat(_creature->GetTransform().Position()) +
+                           Host::OnGround(Host::Random::InsideUnitCircle()) * radius);
+    _endPointNormal = Host::Up;
+    _legRenderer->HideLegWithDuration(0, 0);
+    SetFrozen(false);
+    SetInUse(true);
+    ShowLeg();
+}
+
+void Leg::DisableLeg() {
+    _legRenderer->HideLeg({this, [this] { SetInUse(false); }});
+}
+
+void Leg::SetInUse(bool isInUse) {
+    GetObject().SetActive(isInUse);
+    _endPoint->GetObject().SetActive(isInUse);
+}
+
+} // namespace Karvel::Scripts::Game::Player
