@@ -14,12 +14,10 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float MinSteering = 0.1f;
 constexpr float BonusLevelSpeed = 5.4375f;
-/// Small corrections turn at this fraction of the rate of an about-turn.
-constexpr float SlowestTurn = 0.85f;
 constexpr float FootingDistance = 0.1f;
 /// How far past the top of a climb the creature floats before gravity has it again.
 constexpr float EdgeClearance = 0.5f;
-}
+} // namespace
 
 void CreatureMovement::Describe(Host::Fields& fields) {
     fields.Optional("rotationSpeedMultiplier", _rotationSpeedMultiplier);
@@ -60,7 +58,7 @@ void CreatureMovement::OnPhysicsStep() {
     }
     const float speed = CalculateSpeed();
     const Host::Vec3 motion = Host::Normalized(steering) * speed;
-    Face(motion, speed);
+    CustomExtensions::TurnTowards(GetTransform(), motion, speed * _rotationSpeedMultiplier);
 
     const float reach = _creature->CurrentSettings().DistanceToStartClimb();
     if (const auto wall = Host::Physics::Raycast(GetTransform().Position(), motion, reach, ~_ignoreLayers)) {
@@ -71,14 +69,6 @@ void CreatureMovement::OnPhysicsStep() {
     if (_characterController->Enabled()) {
         _characterController->SimpleMove(motion);
     }
-}
-
-void CreatureMovement::Face(const Host::Vec3& motion, float speed) {
-    const Host::Quat current = GetTransform().Rotation();
-    const Host::Quat look = Host::LookRotation(motion);
-    const float rate = CustomExtensions::Remap(Host::Angle(look, current), 0, 180, SlowestTurn, 1);
-    GetTransform().SetRotation(
-        Host::Slerp(current, look, rate * speed * _rotationSpeedMultiplier * Host::Time::DeltaTime()));
 }
 
 void CreatureMovement::Climb(const Host::Vec3& toWall) {

@@ -27,7 +27,6 @@ private:
 
     /// What walking and climbing share: skin, upgrade and fever.
     float SpeedFactor() const;
-    void Face(const Host::Vec3& motion, float speed);
     void Climb(const Host::Vec3& toWall);
     void MoveOverEdge(const Host::Vec3& motion);
     void SetClimbing(bool isClimbing);
