@@ -8,7 +8,7 @@ namespace Host {
 /// The eye, which looks along its object's z axis. While a VirtualCamera is active, that one moves it.
 class Camera final : public Component {
 public:
-    /// The camera that was enabled last, or before its creation the one of the loaded scene; null when there is none.
+    /// The camera that was enabled last or, while none is, the first of any scene; null when there is none at all.
     static Camera* Main();
 
     void Describe(Fields& fields) override;
@@ -27,8 +27,13 @@ public:
 
     /// From the world to clip space.
     Mat4 ViewProjection() const;
+    /// The direction in which a point of the viewport is seen, one unit deep.
+    Vec3 ViewportToDirection(const Vec2& point) const;
 
 private:
+    /// Half the width and height of the view at a depth of 1.
+    Vec2 HalfView() const;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -28,10 +28,12 @@ public:
 
     Extent WorldExtent() const override;
     void Write(GeometryWriter& writer) const override;
+    void WriteShadow(GeometryWriter& writer) const override;
 
 private:
-    void WriteTube(GeometryWriter& writer) const;
+    void WriteTube(GeometryWriter& writer, int sides, int stepsPerSpan, const MeshData& ball) const;
     void WriteDots(GeometryWriter& writer) const;
+    Vec3 PointAt(float fraction) const;
     float RadiusAt(float fraction) const;
 
     std::vector<Vec3> _points;

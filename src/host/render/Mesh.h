@@ -8,7 +8,7 @@
 
 namespace Host {
 
-struct MeshPart;
+class MeshPart;
 
 /// A model: authored as a list of coloured primitives, or made at run time by a component that keeps it as a member.
 class Mesh final : public Asset {
@@ -24,13 +24,19 @@ public:
 
     /// Authored parts are turned into triangles when these are first asked for.
     const MeshData& Data() const;
+    /// The same shape with fewer triangles, which is enough for its shadow.
+    const MeshData& CoarseData() const;
     const Extent& GetExtent() const;
 
 private:
-    void Measure() const;
+    friend class MeshPart;
 
-    mutable std::vector<MeshPart> _parts;
+    void BuildOnce() const;
+
+    std::vector<MeshPart> _parts;
+    mutable bool _isBuilt = false;
     mutable MeshData _data;
+    mutable MeshData _coarseData;
     mutable Extent _extent;
 };
 

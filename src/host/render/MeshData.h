@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "host/math/Color.h"
@@ -45,9 +46,33 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
 
+    Extent Measure() const;
     /// Adds a copy of other triangles, moved by the matrix, which may mirror.
     void Append(const MeshData& other, const Mat4& matrix);
-    void Clear();
 };
+
+/// Scales, then turns, then moves.
+Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
+/// Turns normals as a matrix moves their surface.
+class NormalMatrix {
+public:
+    explicit NormalMatrix(const Mat4& matrix);
+
+    Vec3 operator()(const Vec3& normal) const {
+        const Vec3 turned = _cofactors * normal;
+        return turned / std::sqrt(SqrLength(turned) + std::numeric_limits<float>::min());
+    }
+
+    /// Mirrored triangles must be wound the other way.
+    bool Mirrors() const { return _mirrors; }
+
+private:
+    glm::mat3 _cofactors;
+    bool _mirrors;
+};
+
+void AppendIndices(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from, std::uint32_t offset,
+                   bool reversed);
 
 } // namespace Host

@@ -19,9 +19,15 @@ public:
 
     Extent WorldExtent() const override;
     void Write(GeometryWriter& writer) const override;
+    void WriteShadow(GeometryWriter& writer) const override;
+
+    bool IsMerged() const override { return _isMerged; }
 
 private:
-    friend class Stage;
+    friend class Scenery;
+
+    /// From now on any change makes it an ordinary renderer.
+    void MarkMerged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,8 +37,8 @@ private:
     Ref<const Mesh> _mesh;
     Color _tint = White;
     bool _static = false;
-    /// Part of the merged scenery, and watching its transform.
     bool _isMerged = false;
+    bool _isWatching = false;
 };
 
 } // namespace Host

@@ -30,6 +30,7 @@ public:
 
     Extent WorldExtent() const override;
     void Write(GeometryWriter& writer) const override;
+    void WriteShadow(GeometryWriter& writer) const override;
     Surface GetSurface() const override;
 
 private:
@@ -44,16 +45,18 @@ private:
         float size;
         float age;
         float lifetime;
-        /// The height on which it lands.
-        float floor;
         Color color;
     };
 
     void OnEnable() override;
     void OnDisable() override;
 
+    Mat4 Place(const Particle& particle, const Quat& eye) const;
+    /// From where the particles are kept to the world.
+    Mat4 Space() const;
     void Begin();
     void Advance(float seconds);
+    void Move(Particle& particle, float seconds) const;
     void RunEmitter(float seconds);
     void Emit(int count);
     Vec3 PickDirection();

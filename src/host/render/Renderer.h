@@ -39,15 +39,17 @@ public:
     virtual Extent WorldExtent() const = 0;
     /// Gives this frame's triangles, in world space.
     virtual void Write(GeometryWriter& writer) const = 0;
+    /// Gives the triangles that cast its shadow.
+    virtual void WriteShadow(GeometryWriter& writer) const { Write(writer); }
     virtual Surface GetSurface() const;
     /// The picture that its texture coordinates refer to, if any.
     virtual const Sprite* GetSprite() const { return nullptr; }
+    /// True while it is drawn as part of the merged scenery.
+    virtual bool IsMerged() const { return false; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    bool HasOwnMaterial() const { return _ownMaterial != nullptr; }
 
 private:
     friend class Stage;
@@ -57,10 +59,11 @@ private:
 
     Material* _sharedMaterial = nullptr;
     std::unique_ptr<Material> _ownMaterial;
+    bool _usesOwnMaterial = false;
     bool _castShadows = true;
     bool _receiveShadows = true;
     int _sortOrder = 0;
-    /// Its place in one of the stage's lists.
+    /// Its place in the stage's list.
     std::size_t _slot = 0;
 };
 

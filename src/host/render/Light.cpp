@@ -1,0 +1,23 @@
+#include "host/render/Light.h"
+
+#include "host/Host.h"
+#include "host/render/Stage.h"
+
+namespace Host {
+
+void Light::Describe(Fields& fields) {
+    fields.Optional("sun", _colors.sun);
+    fields.Optional("sky", _colors.sky);
+    fields.Optional("ground", _colors.ground);
+    fields.Optional("shadows", _shadows);
+}
+
+void Light::OnEnable() {
+    PerRun<Stage>().lights.push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(PerRun<Stage>().lights, this);
+}
+
+} // namespace Host
