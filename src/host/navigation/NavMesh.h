@@ -7,12 +7,10 @@
 #include "host/math/Math.h"
 #include "host/scene/Layers.h"
 
-class dtNavMesh;
-class dtNavMeshQuery;
-
 namespace Host {
 
 class Fields;
+class Pathfinder;
 
 struct NavMeshSettings {
     void Describe(Fields& fields);
@@ -43,20 +41,14 @@ public:
     /// The nearest point of the mesh within a distance.
     std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance) const;
 
-    /// Either end may lie up to `reach` beside the mesh, and at any height that a level has.
+    /// Either end may lie up to `reach` beside the mesh, and a few units above or below it.
     NavMeshPath FindPath(const Vec3& from, const Vec3& to, float reach = 1) const;
 
+    /// For the agents. Null when there is nothing to walk on.
+    Pathfinder* GetPathfinder() const { return _pathfinder.get(); }
+
 private:
-    friend class Crowd;
-
-    struct Release {
-        void operator()(dtNavMesh* mesh) const;
-        void operator()(dtNavMeshQuery* query) const;
-    };
-
-    /// Both are null when there is nothing to walk on.
-    std::unique_ptr<dtNavMesh, Release> _mesh;
-    std::unique_ptr<dtNavMeshQuery, Release> _query;
+    std::unique_ptr<Pathfinder> _pathfinder;
 };
 
 namespace Navigation {

@@ -1,9 +1,14 @@
 #include "host/navigation/NavigationTypes.h"
 
 #include "host/Host.h"
+#include "host/navigation/NavMeshAgent.h"
+#include "host/navigation/NavMeshSurface.h"
 
 namespace Host {
 
-void RegisterNavigationTypes(Registry& /*registry*/) {}
+void RegisterNavigationTypes(Registry& registry) {
+    registry.Add<NavMeshSurface>();
+    registry.Add<NavMeshAgent>();
+}
 
 } // namespace Host

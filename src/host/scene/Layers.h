@@ -22,6 +22,7 @@ struct LayerMask {
     constexpr bool Has(Layer layer) const { return (bits & Of(layer).bits) != 0; }
     constexpr LayerMask operator~() const { return {~bits}; }
     constexpr LayerMask operator|(LayerMask other) const { return {bits | other.bits}; }
+    constexpr LayerMask operator&(LayerMask other) const { return {bits & other.bits}; }
     bool operator==(const LayerMask&) const = default;
 };
 
