@@ -31,7 +31,7 @@ void ExpectSeamless(const Signal& loop) {
 
 TEST(Sound, EveryRecipeIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
     bool foundAny = false;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(KARVEL_CONTENT_DIR)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Testing::SourceFolder() / "content")) {
         if (file.path().extension() != ".sound") {
             continue;
         }

@@ -1,9 +1,14 @@
 #include "host/tweens/TweenTypes.h"
 
-#include "host/Host.h"
+#include "host/content/Registry.h"
+#include "host/tweens/TweenAnimation.h"
 
 namespace Host {
 
-void RegisterTweenTypes(Registry& /*registry*/) {}
+void RegisterTweenTypes(Registry& registry) {
+    registry.Add<MoveAnimation>();
+    registry.Add<RotateAnimation>();
+    registry.Add<ScaleAnimation>();
+}
 
 } // namespace Host
