@@ -28,3 +28,4 @@ set_source_files_properties(tests/support/Folders.cpp PROPERTIES SKIP_PRECOMPILE
 karvel_tests(host-tests host tests/host)
 karvel_tests(game-tests game tests/core tests/data tests/services tests/creature tests/world tests/ui tests/regional
     tests/flow tests/app)
+target_sources(game-tests PRIVATE tests/support/GameTest.cpp)

@@ -1,9 +1,20 @@
 #include "regional/RegionalTypes.h"
 
-#include "host/Host.h"
+#include "regional/ads/AdvertSwitches.h"
+#include "regional/ads/OriginAdsRect.h"
+#include "regional/ads/VeskAdsManager.h"
+#include "regional/ads/VeskPushItem.h"
+#include "regional/analytics/TjDataManager.h"
 
 namespace Karvel::Scripts::Regional {
 
-void RegisterRegionalTypes(Host::Registry& /*registry*/) {}
+void RegisterRegionalTypes(Host::Registry& registry) {
+    registry.Add<AdsIconEnable>();
+    registry.Add<ButtonAdsReady>();
+    registry.Add<OriginAdsRect>();
+    registry.Add<TjDataManager>();
+    registry.Add<VeskAdsManager>();
+    registry.Add<VeskPushItem>();
+}
 
 } // namespace Karvel::Scripts::Regional

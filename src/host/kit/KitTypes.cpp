@@ -1,9 +1,14 @@
 #include "host/kit/KitTypes.h"
 
-#include "host/Host.h"
+#include "host/kit/AdSlot.h"
+#include "host/kit/DebugScreen.h"
 
 namespace Host {
 
-void RegisterKitTypes(Registry& /*registry*/) {}
+void RegisterKitTypes(Registry& registry) {
+    registry.Add<AdSlot>();
+    registry.Add<DebugScreen>();
+    registry.Add<KitPage>();
+}
 
 } // namespace Host

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <span>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +12,7 @@
 namespace Host {
 
 class IDebugSection;
-class Object;
+class RectTransform;
 
 enum class AdResult { NotReady, Success, Failed };
 
@@ -39,7 +39,7 @@ public:
     virtual void OpenBanner(std::string_view name) = 0;
     virtual void OpenNativeAd(std::string_view name, const PixelRect& area, Int2 screenSize) = 0;
     /// Places the advert over a widget.
-    virtual void OpenNativeAdWhenReady(std::string_view name, Object& widget) = 0;
+    virtual void OpenNativeAdWhenReady(std::string_view name, const RectTransform& widget) = 0;
     virtual void CloseAd(std::string_view name) = 0;
     virtual void SetShowsPcAds(bool shows) = 0;
 

@@ -16,12 +16,15 @@ public:
     virtual void Field(std::string_view name, float& value) = 0;
     virtual void Field(std::string_view name, std::string& value) = 0;
 
+    /// Answers false when the file lacks the record.
     template <class Record>
-    void Field(std::string_view name, Record& record) {
-        if (EnterRecord(name)) {
-            record.Serialize(*this);
-            Leave();
+    bool Field(std::string_view name, Record& record) {
+        if (!EnterRecord(name)) {
+            return false;
         }
+        record.Serialize(*this);
+        Leave();
+        return true;
     }
 
     template <class Record>

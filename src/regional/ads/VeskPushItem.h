@@ -4,6 +4,10 @@
 
 #include "host/Host.h"
 
+namespace Host {
+class RectTransform;
+}
+
 namespace Karvel::Scripts::Regional {
 
 /// The native push slot of the main menu. A dialog that covers the menu hides it, and brings it back afterwards.
@@ -29,7 +33,7 @@ public:
 private:
     static inline Host::Ref<VeskPushItem> s_currentVeskPushItem;
 
-    Host::Ref<Host::Object> _content;
+    Host::Ref<Host::RectTransform> _content;
     std::vector<Host::Ref<Host::Object>> _pushTokens;
     bool _isShowing = false;
 };

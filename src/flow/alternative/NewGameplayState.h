@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/states/PlayingState.h"
+
+namespace Karvel::Scripts::NewGame::NewUI {
+class LoseProgressReviveScreen;
+}
+
+namespace Karvel::Scripts::NewGame::NewInfrastructure::States {
+
+/// The alternative flow's level in play. A death past a location's first level sends the player back to that level,
+/// unless a revive is granted.
+class NewGameplayState final : public Infrastructure::Gameplay::States::PlayingState {
+public:
+    using PlayingState::PlayingState;
+
+private:
+    bool AllowsFever() const override;
+    void OnLevelEndReached() override;
+    void OnCreatureDied() override;
+    void OnReviveButtonPressed() override;
+    void UnsubscribeFromOffers() override;
+
+    void OfferToKeepProgress(int levelInLocation);
+    void OnLoseProgressButtonPressed();
+    void GiveProgressBack();
+
+    Host::Ref<NewUI::LoseProgressReviveScreen> _lostProgressReviveScreen;
+    /// How far the record's level has been moved back. That happens as the offer opens, so quitting does not evade it.
+    int _levelsTakenBack = 0;
+    bool _isOfferUp = false;
+    /// The end was reached, or the player has accepted the way back.
+    bool _isDecided = false;
+};
+
+} // namespace Karvel::Scripts::NewGame::NewInfrastructure::States

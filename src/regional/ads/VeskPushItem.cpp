@@ -1,0 +1,77 @@
+#include "regional/ads/VeskPushItem.h"
+
+#include "host/kit/Kits.h"
+#include "host/widgets/RectTransform.h"
+
+namespace Karvel::Scripts::Regional {
+
+namespace {
+
+constexpr std::string_view Placement = "mini_video";
+
+} // namespace
+
+void VeskPushItem::Describe(Host::Fields& fields) {
+    fields.Required("content", _content);
+}
+
+void VeskPushItem::Show() {
+    if (!_isShowing) {
+        s_currentVeskPushItem = this;
+        CheckShow();
+    }
+}
+
+void VeskPushItem::Close() {
+    // Also while a dialog hides it, or closing the dialog would bring it back over the level.
+    if (s_currentVeskPushItem == this) {
+        s_currentVeskPushItem = nullptr;
+    }
+    if (_isShowing) {
+        Hide();
+    }
+}
+
+void VeskPushItem::CheckShow() {
+    if (!std::exchange(_isShowing, true)) {
+        Host::RegionalKit().OpenNativeAdWhenReady(Placement, *_content);
+    }
+}
+
+void VeskPushItem::Hide() {
+    _isShowing = false;
+    Host::RegionalKit().CloseAd(Placement);
+}
+
+void VeskPushItem::ShowCurrentVeskPushItem() {
+    if (s_currentVeskPushItem) {
+        s_currentVeskPushItem->CheckShow();
+    }
+}
+
+void VeskPushItem::HideCurrentVeskPushItem() {
+    if (s_currentVeskPushItem) {
+        s_currentVeskPushItem->Hide();
+    }
+}
+
+void VeskPushItem::AddPushTokens(Host::Object& token) {
+    if (std::ranges::find(_pushTokens, &token, &Host::Ref<Host::Object>::Get) != _pushTokens.end()) {
+        Host::Log::Error("Trying to add the same token multiple time" + token.Name());
+        return;
+    }
+    if (_pushTokens.empty()) {
+        Host::RegionalKit().OpenNativeAdWhenReady(Placement, *_content);
+    }
+    _pushTokens.emplace_back(&token);
+}
+
+void VeskPushItem::RemovePushTokens(Host::Object& token) {
+    if (std::erase(_pushTokens, &token) == 0) {
+        Host::Log::Error("Trying to remove a token which is not stored " + token.Name());
+    } else if (_pushTokens.empty()) {
+        Host::RegionalKit().CloseAd(Placement);
+    }
+}
+
+} // namespace Karvel::Scripts::Regional

@@ -1,0 +1,85 @@
+#include "core/CustomExtensions.h"
+#include "core/SerializableDictionary.h"
+#include "core/quality/QualityManager.h"
+#include "host/render/Graphics.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Karvel::Scripts;
+using namespace testing;
+
+using Helpers = Testing::GameTest;
+
+TEST_F(Helpers, CurrencyTextsAreCutOffAndSuffixed) {
+    const std::pair<float, std::string> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1k"},
+        {1050, "1k"},
+        {1999, "1.9k"},
+        {999999, "999.9k"},
+        {1500000, "1.5M"},
+        {12.5f, "12.5"},
+        {-5000, "-5000"},
+        {2.55e15f, "2.5aa"},
+        {3.4028e38f, "340.2ah"},
+    };
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(CustomExtensions::CurrencyPrettyString(amount), text);
+    }
+    EXPECT_EQ(CustomExtensions::CurrencyPrettyString(1234), "1.2k");
+}
+
+TEST_F(Helpers, PrettyIntegersRoundToEvenThenDropDigits) {
+    const std::pair<float, int> cases[] = {{2.5f, 2},     {10, 10},        {57, 50},      {99.5f, 100},
+                                           {150.5f, 100}, {1234.4f, 1200}, {-1234, -1234}};
+    for (const auto& [value, pretty] : cases) {
+        EXPECT_EQ(CustomExtensions::ConvertToPrettyInt(value), pretty) << value;
+    }
+}
+
+TEST_F(Helpers, ShuffleReachesEveryOrder) {
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 200; ++i) {
+        std::vector list{1, 2, 3};
+        CustomExtensions::Shuffle(list);
+        orders.insert(list);
+    }
+    EXPECT_THAT(orders, AllOf(SizeIs(6), Each(UnorderedElementsAre(1, 2, 3))));
+}
+
+TEST_F(Helpers, ADictionaryKeepsItsOrderAndTheFirstOfARepeatedKey) {
+    using Table = SerializableDictionary<std::string, int>;
+    Table table({{"a", 1}, {"b", 2}, {"a", 3}, {"c", 4}});
+    EXPECT_TRUE(table.KeyCollision());
+    EXPECT_EQ(table["a"], 1);
+
+    EXPECT_FALSE(table.Remove(Table::KeyValuePair{"a", 3}));
+    EXPECT_TRUE(table.Remove("a"));
+    table.Set("b", 5);
+    table.Add("d", 6);
+    EXPECT_THAT(table.Keys(), ElementsAre("b", "c", "d"));
+    EXPECT_THAT(table.Values(), ElementsAre(5, 4, 6));
+
+    EXPECT_THROW(table.Add("d", 7), Host::Fault);
+    EXPECT_THROW(table["a"], Host::Fault);
+    std::array<Table::KeyValuePair, 4> copy;
+    EXPECT_THROW(table.CopyTo(copy, 2), Host::Fault);
+    table.CopyTo(copy, 1);
+    EXPECT_EQ(copy[3].Key, "d");
+}
+
+TEST_F(Helpers, OnlyAndroidTakesTheRichestTierThatItsMemoryExceeds) {
+    using GameCore::Scripts::Quality_System::QualityManager;
+    using enum Host::Device::Platform;
+    const std::tuple<Host::Device::Platform, int, int, int> cases[] = {
+        {Android, 8000, 2, 60}, {Android, 5000, 1, 60}, {Android, 1000, 0, 30}, {Desktop, 8000, 0, 60}};
+    for (const auto& [platform, megabytes, quality, frameRate] : cases) {
+        QualityManager::Initialize(platform, megabytes);
+        EXPECT_EQ(Host::Graphics::QualityLevel(), quality) << megabytes;
+        EXPECT_EQ(Host::Graphics::TargetFrameRate(), frameRate) << megabytes;
+    }
+}
+
+} // namespace
