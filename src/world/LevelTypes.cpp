@@ -22,6 +22,7 @@
 #include "world/levels/LocationColorsUpdater.h"
 #include "world/levels/LocationSettings.h"
 #include "world/levels/NewLevelBlocksFactory.h"
+#include "world/levels/plans/FloorPlan.h"
 #include "world/pickups/Coin.h"
 #include "world/pickups/CoinSpawnAnimation.h"
 #include "world/pickups/CollectAnimation.h"
@@ -30,6 +31,7 @@
 #include "world/pickups/KeySpawnArea.h"
 #include "world/switches/CohortSwitches.h"
 #include "world/switches/DevelopmentAids.h"
+#include "world/switches/HideOnBonusLevel.h"
 #include "world/switches/LevelSwitches.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -66,6 +68,8 @@ void RegisterLevelTypes(Host::Registry& registry) {
     registry.Add<LocationColorsUpdater>();
     registry.Add<LocationSettings>();
     registry.Add<NewLevelBlocksFactory>();
+    registry.Add<FloorPlanKit>();
+    registry.AddExpander("floorPlan", ExpandFloorPlan);
 
     registry.Add<Coin>();
     registry.Add<CoinSpawnAnimation>();
@@ -83,6 +87,7 @@ void RegisterLevelTypes(Host::Registry& registry) {
     registry.Add<DeactivateForCohorts>();
     registry.Add<HideAfterLevel>();
     registry.Add<HideBeforeLevel>();
+    registry.Add<HideOnBonusLevel>();
     registry.Add<ReplaceTextAtLevel>();
 }
 
