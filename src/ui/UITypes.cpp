@@ -1,5 +1,6 @@
 #include "ui/UITypes.h"
 
+#include "ui/alternative/AlternativeScreenTypes.h"
 #include "ui/chests/ChestRoomScreen.h"
 #include "ui/chests/ChestsManager.h"
 #include "ui/chests/FakeChestRewards.h"
@@ -147,6 +148,8 @@ void RegisterUITypes(Host::Registry& registry) {
     registry.Add<TutorialInfinity>();
     registry.Add<TutorialMessageView>();
     registry.Add<PaywallsArmorTutorial>();
+
+    NewGame::RegisterAlternativeScreenTypes(registry);
 }
 
 } // namespace Karvel::Scripts::UI

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Host.h"
+
+namespace Karvel::Scripts::UI::AttacksFillUnlock {
+
+/// The place of a meter that fills towards the next attack. This edition has none, so it makes way for other objects.
+class AttackUnlockFiller final : public Host::Component {
+public:
+    void Describe(Host::Fields& fields) override { fields.Optional("showIfNoAttack", _showIfNoAttack); }
+
+private:
+    void OnCreate() override {
+        GetObject().SetActive(false);
+        for (const auto& object : _showIfNoAttack) {
+            object->SetActive(true);
+        }
+    }
+
+    std::vector<Host::Ref<Host::Object>> _showIfNoAttack;
+};
+
+} // namespace Karvel::Scripts::UI::AttacksFillUnlock

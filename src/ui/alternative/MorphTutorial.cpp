@@ -1,0 +1,64 @@
+#include "ui/alternative/MorphTutorial.h"
+
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/WidgetTweens.h"
+#include "services/saving/ISaveLoadService.h"
+
+namespace Karvel::Scripts::NewGame::NewUI {
+namespace {
+
+constexpr int TutorialLevel = 4;
+constexpr int GiftCoins = 310;
+
+constexpr float MessageDelay = 2;
+constexpr float HandDelay = 1;
+constexpr float ShadeAlpha = 0.8f;
+constexpr float ShadeDuration = 0.5f;
+
+} // namespace
+
+void MorphTutorial::Describe(Host::Fields& fields) {
+    fields.Required("buyButton", _buyButton);
+    fields.Required("tutorialHand", _tutorialHand);
+    fields.Required("tutorialMessage", _tutorialMessage);
+    fields.Required("screenBlocker", _screenBlocker);
+}
+
+void MorphTutorial::Construct(ISaveLoadService& saveLoadService) {
+    _record = &saveLoadService.PersistentData();
+}
+
+void MorphTutorial::OnStart() {
+    if (_record->ProgressData.Level == TutorialLevel && !_record->TutorialProgressData.MorphTutorialShowed) {
+        StartRoutine(ShowHint());
+    }
+}
+
+Host::Routine MorphTutorial::ShowHint() {
+    _buyButton->Clicked.Add(this, &MorphTutorial::OnBuyClicked);
+    _record->PlayerData.AddChestCoins(GiftCoins);
+    _screenBlocker->GetObject().SetActive(true);
+    co_await Host::Wait(MessageDelay);
+    _fadeTween = Host::Tweens::Fade(this, *_screenBlocker, ShadeAlpha, ShadeDuration).SetEase(Host::Ease::Linear);
+    _tutorialMessage->SetActive(true);
+    co_await Host::Wait(HandDelay);
+    _tutorialHand->SetActive(true);
+}
+
+void MorphTutorial::OnBuyClicked() {
+    _record->TutorialProgressData.MorphTutorialShowed = true;
+    End();
+}
+
+void MorphTutorial::End() {
+    // The card can be bought before the hand has appeared.
+    StopAllRoutines();
+    _fadeTween.Kill();
+    _buyButton->Clicked.RemoveAll(this);
+    _tutorialHand->SetActive(false);
+    _tutorialMessage->SetActive(false);
+    _screenBlocker->GetObject().SetActive(false);
+}
+
+} // namespace Karvel::Scripts::NewGame::NewUI
