@@ -51,7 +51,7 @@ public:
     /// Shows what was drawn; without a window, waits until it is finished.
     void Present();
 
-    /// Both give what was drawn last, so call them before Present. False, and a reported fault, when writing fails.
+    /// Both give what was drawn last, so call them before Present. False when the file cannot be written.
     bool Capture(const std::filesystem::path& file) const;
     Snapshot Read() const;
 

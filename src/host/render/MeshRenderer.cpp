@@ -37,6 +37,10 @@ void MeshRenderer::WriteShadow(GeometryWriter& writer) const {
     writer.StampOutline(_mesh->CoarseData(), GetTransform().LocalToWorld());
 }
 
+bool MeshRenderer::CanBeMerged() const {
+    return _static && _mesh && CurrentMaterial().GetSurface().blend == Blend::Opaque;
+}
+
 void MeshRenderer::MarkMerged() {
     _isMerged = true;
     if (!std::exchange(_isWatching, true)) {

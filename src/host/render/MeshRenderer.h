@@ -26,6 +26,7 @@ public:
 private:
     friend class Scenery;
 
+    bool CanBeMerged() const;
     /// From now on any change makes it an ordinary renderer.
     void MarkMerged();
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/render/Display.h"
+
+struct SDL_Window;
+
+namespace Host {
+
+/// The platform's window with a current OpenGL ES 3 context.
+class Window {
+public:
+    explicit Window(const DisplaySettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Int2 PixelSize() const;
+    /// In the units of mouse events, which on a dense display are larger than pixels.
+    Int2 PointSize() const;
+
+    void Present() const;
+
+private:
+    [[noreturn]] void Fail(std::string_view what);
+    void Close();
+
+    bool _isVisible;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace Host
