@@ -105,8 +105,8 @@ void BuildPolygons(rcContext& context, rcHeightfield& field, const NavMeshSettin
     const Owned<rcCompactHeightfield, rcFreeCompactHeightfield> open(rcAllocCompactHeightfield());
     Check(rcBuildCompactHeightfield(&context, height, Cells(settings.stepHeight, CellHeight), field, *open));
     Check(rcErodeWalkableArea(&context, Cells(settings.agentRadius, CellSize), *open));
-    Check(rcBuildDistanceField(&context, *open));
-    Check(rcBuildRegions(&context, *open, 0, SmallestRegion, SmallestUnmergedRegion));
+    // Monotone regions have no holes, which a furnished room is full of and which are slow to triangulate.
+    Check(rcBuildRegionsMonotone(&context, *open, 0, SmallestRegion, SmallestUnmergedRegion));
 
     const Owned<rcContourSet, rcFreeContourSet> outlines(rcAllocContourSet());
     Check(rcBuildContours(&context, *open, OutlineError, LongestEdge, *outlines));

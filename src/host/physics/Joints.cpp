@@ -11,6 +11,11 @@ namespace {
 /// The library turns a limit much below this into a free axis.
 constexpr float NarrowestLimit = 4;
 
+// How a hinge meets its limits. A door that bounced back would close on whoever has opened it.
+constexpr float HingeSoftness = 0.9f;
+constexpr float HingeCorrection = 0.3f;
+constexpr float HingeBounce = 0;
+
 btTransform InFrameOf(const btRigidBody& body, const Vec3& position, const Quat& rotation) {
     return body.getWorldTransform().inverseTimes(ToBullet(position, rotation));
 }
@@ -109,7 +114,7 @@ std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& body,
         std::make_unique<btHingeConstraint>(body, connected, InFrameOf(body, pivot, transform.Rotation() * frame),
                                             InFrameOf(connected, pivot, rest * frame));
     if (_limits) {
-        constraint->setLimit(_limits->x * DegToRad, _limits->y * DegToRad);
+        constraint->setLimit(_limits->x * DegToRad, _limits->y * DegToRad, HingeSoftness, HingeCorrection, HingeBounce);
     }
     return constraint;
 }

@@ -21,12 +21,10 @@ constexpr float BoneAngularDrag = 2;
 constexpr float RollingDrag = 3;
 constexpr float RollingSpeed = 1;
 
-enum class Axis { X, Y, Z };
-
 void DescribeFrozenAxes(Fields& fields, std::string_view name, Vec3& freedom) {
-    std::vector<Axis> frozen;
+    std::vector<BodySettings::Axis> frozen;
     fields.Optional(name, frozen);
-    for (const Axis axis : frozen) {
+    for (const auto axis : frozen) {
         freedom[static_cast<int>(axis)] = 0;
     }
 }

@@ -14,6 +14,8 @@ class PhysicsWorld;
 class SimulatedBody;
 
 struct BodySettings {
+    enum class Axis { X, Y, Z };
+
     void Describe(Fields& fields);
 
     float mass = 1;
