@@ -5,6 +5,7 @@
 #include "regional/ads/VeskAdsManager.h"
 #include "regional/ads/VeskPushItem.h"
 #include "regional/analytics/TjDataManager.h"
+#include "regional/dialogs/DialogTypes.h"
 
 namespace Karvel::Scripts::Regional {
 
@@ -15,6 +16,8 @@ void RegisterRegionalTypes(Host::Registry& registry) {
     registry.Add<TjDataManager>();
     registry.Add<VeskAdsManager>();
     registry.Add<VeskPushItem>();
+
+    RegisterDialogTypes(registry);
 }
 
 } // namespace Karvel::Scripts::Regional

@@ -17,7 +17,7 @@ constexpr int Margin = 20;
 } // namespace
 
 void OriginAdsRect::ShowAds_Portrait(std::string_view /*adsName*/, float rate) {
-    if (_isLoadMsgOpened) {
+    if (isLoadMsgOpened()) {
         return;
     }
     Host::Log::Info("ADManger =========> AD OpenLoadMsg");
@@ -36,7 +36,7 @@ void OriginAdsRect::ShowAds4_3(std::string_view /*adName*/, float rate, bool aut
 
 void OriginAdsRect::HideAds(std::string_view adName) {
     Host::RegionalKit().CloseAd(adName);
-    _isLoadMsgOpened = false;
+    Host::PerRun<Banner>().isOpen = false;
 }
 
 std::optional<int> OriginAdsRect::Extent(float rate, bool growsOnTallScreens) {
@@ -61,7 +61,7 @@ void OriginAdsRect::Open(int extent, int heightCut) {
     const Host::PixelRect area{(screen.x - extent) / 2 + Margin, screen.y + heightCut - extent + Margin, width,
                                width - heightCut};
     Host::RegionalKit().OpenNativeAd(AdsName::load_msg, area, screen);
-    _isLoadMsgOpened = true;
+    Host::PerRun<Banner>().isOpen = true;
 }
 
 } // namespace Karvel::Scripts::Regional
