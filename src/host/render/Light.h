@@ -12,10 +12,10 @@ class Light final : public Component {
 public:
     /// What a surface's colour is multiplied by: the ambient light, plus the sun as far as the surface faces it.
     struct Colors {
-        Color sun{0.40f, 0.35f, 0.19f};
+        Color sun{0.36f, 0.30f, 0.14f};
         /// The ambient light from above and from below.
-        Color sky{0.66f, 0.70f, 0.86f};
-        Color ground{0.62f, 0.58f, 0.70f};
+        Color sky{0.68f, 0.74f, 0.90f};
+        Color ground{0.72f, 0.73f, 0.84f};
     };
 
     void Describe(Fields& fields) override;

@@ -12,7 +12,7 @@ constexpr int TubeSides = 7;
 constexpr int ShadowSides = 4;
 /// Spans are divided until a tube has about this many steps.
 constexpr int SmoothSteps = 20;
-constexpr int MostStepsPerSpan = 4;
+constexpr int MostStepsPerSpan = 6;
 constexpr float TangentReach = 0.01f;
 /// Covers the width, and the spline's swing beyond its points.
 constexpr float ExtentMargin = 0.5f;
@@ -63,24 +63,25 @@ void LineRenderer::Write(GeometryWriter& writer) const {
     if (_style == LineStyle::Dots) {
         WriteDots(writer);
     } else {
-        WriteTube(writer, TubeSides, Clamp(SmoothSteps / (PointCount() - 1), 1, MostStepsPerSpan), Stamps::Ball());
+        WriteTube(writer, TubeSides, SmoothSteps, Stamps::Ball());
     }
 }
 
 void LineRenderer::WriteShadow(GeometryWriter& writer) const {
     if (_style == LineStyle::Tube) {
-        WriteTube(writer, ShadowSides, 1, Stamps::SmallBall());
+        WriteTube(writer, ShadowSides, SmoothSteps / 2, Stamps::SmallBall());
     }
 }
 
-void LineRenderer::WriteTube(GeometryWriter& writer, int sides, int stepsPerSpan, const MeshData& ball) const {
+void LineRenderer::WriteTube(GeometryWriter& writer, int sides, int wantedSteps, const MeshData& ball) const {
     std::array<Vec2, TubeSides> circle;
     for (int side = 0; side < sides; ++side) {
         const float angle = 2 * Pi * static_cast<float>(side) / static_cast<float>(sides);
         circle[static_cast<std::size_t>(side)] = {std::cos(angle), std::sin(angle)};
     }
 
-    const int steps = (PointCount() - 1) * stepsPerSpan;
+    const int spans = PointCount() - 1;
+    const int steps = spans * Clamp(wantedSteps / spans, 1, MostStepsPerSpan);
     const auto count = static_cast<std::uint32_t>(sides);
     Vec3 tangent = Forward;
     Vec3 across = Zero;

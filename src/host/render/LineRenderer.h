@@ -31,7 +31,7 @@ public:
     void WriteShadow(GeometryWriter& writer) const override;
 
 private:
-    void WriteTube(GeometryWriter& writer, int sides, int stepsPerSpan, const MeshData& ball) const;
+    void WriteTube(GeometryWriter& writer, int sides, int wantedSteps, const MeshData& ball) const;
     void WriteDots(GeometryWriter& writer) const;
     Vec3 PointAt(float fraction) const;
     float RadiusAt(float fraction) const;

@@ -35,21 +35,11 @@ void main() {
 
 SceneTarget::SceneTarget(const Int2& size)
     : _size(size), _color(Gl::MakeTexture(GL_RGBA8, size)), _smoothing(VertexShader, FragmentShader) {
-    const int samples = getenv("MSAA") ? 4 : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
-                                     getenv("D16")   ? GL_DEPTH_COMPONENT16
-                                     : getenv("D32") ? GL_DEPTH_COMPONENT32F
-                                                     : GL_DEPTH_COMPONENT24,
-                                     size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, _target.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
-    if (samples) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _ms.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _ms.Id());
-    }
 
     _smoothing.Use();
     glUniform2f(_smoothing.Uniform("pixel"), 1 / static_cast<float>(size.x), 1 / static_cast<float>(size.y));
@@ -64,15 +54,7 @@ void SceneTarget::Resolve(const Int2& origin, bool smoothsEdges, DrawStatistics&
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, _size.x, _size.y);
     ++statistics.drawCalls;
-    if (getenv("MSAA")) {
-        static Gl::Framebuffer* f = new Gl::Framebuffer;
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, f->Id());
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
-        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, f->Id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    }
-    if (smoothsEdges && !getenv("MSAA") && !getenv("NOAA")) {
+    if (smoothsEdges) {
         _smoothing.Use();
         glBindTexture(GL_TEXTURE_2D, _color.Id());
         glBindVertexArray(_noVertices.Id());

@@ -21,7 +21,6 @@ private:
     Gl::Texture _color;
     Gl::Renderbuffer _depth;
     Gl::Framebuffer _target;
-    Gl::Renderbuffer _ms;
     Gl::VertexArray _noVertices;
     Gl::Program _smoothing;
 };

@@ -8,12 +8,14 @@ namespace Host {
 
 namespace {
 
-constexpr std::array FeatureNames{"LIT", "SHADOWED", "GLOSSY", "FOGGED", "TILED", "BLENDED", "TEXTURED"};
+constexpr std::array FeatureNames{"LIT", "SHADOWED", "FILTERED", "GLOSSY", "FOGGED", "TILED", "BLENDED", "TEXTURED"};
 
 /// A receiver is moved this many texels off its surface before it is looked up, so that it does not shade itself.
 constexpr float NormalOffset = 1.2f;
 /// How far the taps of the shadow filter lie from the pixel, in texels.
-constexpr float FilterRadius = 0.7f;
+constexpr float FilterRadius = 0.9f;
+/// The normal that shines, as the camera sees it: up and to the left, as on a drawn toy, wherever the sun stands.
+constexpr Vec3 Highlight{-0.36f, 0.48f, -0.8f};
 
 /// Both stages see one array of values, in the order of SurfaceShaders::Use.
 constexpr std::string_view Values = R"(
@@ -61,7 +63,7 @@ void main() {
     vec3 ambient = mix(GROUND, SKY, normal.y * 0.5 + 0.5) * (0.88 + 0.15 * dot(normal, toEye));
     shaded *= mix(ambient, vec3(1.0), glow);
     sunlight = albedo.rgb * SUN * (clamp(dot(normal, TO_SUN) * 1.2, 0.0, 1.1) * (1.0 - glow));
-    lift = position.y * 0.22 + 0.8 + abs(normal.y) + glow;
+    lift = position.y * 0.2 + 0.86 + abs(normal.y) + glow;
 #endif
     shaded += EMISSION;
     facing = normal;
@@ -83,7 +85,7 @@ void main() {
     vec3 color = shaded;
     float sun = 1.0;
 #ifdef SHADOWED
-#if TAPS == 4
+#ifdef FILTERED
     vec3 a = vec3(FILTER * vec2(1.0, 0.5), 0.0), b = vec3(FILTER * vec2(-0.5, 1.0), 0.0);
     sun = 0.25 * (texture(shadowMap, shadowPlace + a) + texture(shadowMap, shadowPlace - a) +
                   texture(shadowMap, shadowPlace + b) + texture(shadowMap, shadowPlace - b));
@@ -95,7 +97,7 @@ void main() {
     color += sunlight * sun;
 #ifndef FOGGED
     // Upright faces darken towards the floor, which sets things down on it.
-    color *= clamp(lift, 0.8, 1.0);
+    color *= clamp(lift, 0.86, 1.0);
 #endif
 #endif
 #ifdef TILED
@@ -108,7 +110,7 @@ void main() {
     float shine = max(dot(normal, HIGHLIGHT), 0.0);
     shine *= shine; shine *= shine; shine *= shine;
     float spot = shine * shine; spot *= spot; spot *= spot;
-    color += RIM.rgb * (RIM.a * edge * edge * 1.6) + GLOSS * (0.55 + 0.45 * sun) * (0.62 * spot + 0.1 * shine);
+    color += RIM.rgb * (RIM.a * edge * edge * 1.6) + GLOSS * (0.55 + 0.45 * sun) * (0.7 * spot + 0.1 * shine);
 #endif
 #ifdef FOGGED
     color = mix(color, FOG_COLOR, clamp(fog, 0.0, 1.0));
@@ -140,8 +142,10 @@ SurfaceShaders::Variant::Variant(std::string_view defines)
 
 void SurfaceShaders::Use(const Batch& batch, const View& view) {
     const Surface& surface = batch.surface;
+    const bool isShadowed = surface.isLit && surface.receivesShadows && view.shadow;
     const std::array<bool, FeatureCount> features{surface.isLit,
-                                                  surface.isLit && surface.receivesShadows && view.shadow,
+                                                  isShadowed,
+                                                  isShadowed && view.filtersShadows,
                                                   surface.gloss > 0 || surface.rim.a > 0,
                                                   surface.fogHeights.x != surface.fogHeights.y,
                                                   surface.tileSize > 0,
@@ -153,14 +157,12 @@ void SurfaceShaders::Use(const Batch& batch, const View& view) {
     }
     if (!_variants[key]) {
         std::string defines(Values);
-        defines += fmt::format("#define TAPS {}\n", getenv("TAPS") ? getenv("TAPS") : "4");
         for (std::size_t i = 0; i < FeatureCount; ++i) {
             defines += features[i] ? fmt::format("#define {}\n", FeatureNames[i]) : "";
         }
         _variants[key] = std::make_unique<Variant>(defines);
     }
 
-    const Vec3 toEye = view.eyeRotation * Back;
     const std::array matrices{view.viewProjection, view.shadow ? view.shadow->toTexture : Mat4(1)};
     const std::array values{
         ToVector(batch.color),
@@ -174,8 +176,8 @@ void SurfaceShaders::Use(const Batch& batch, const View& view) {
         ToVector(surface.fogColor),
         Vec4(surface.fogHeights, surface.fade),
         Vec4(surface.tileSize, surface.tileContrast, view.shadow ? view.shadow->texelStep * FilterRadius : Vec2(0)),
-        Vec4(Normalized(view.toSun + toEye), 0),
-        Vec4(toEye, 0),
+        Vec4(view.eyeRotation * Highlight, 0),
+        Vec4(view.eyeRotation * Back, 0),
     };
     const Variant& variant = *_variants[key];
     variant.program.Use();

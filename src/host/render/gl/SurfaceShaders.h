@@ -15,7 +15,7 @@ public:
     void Use(const Batch& batch, const View& view);
 
 private:
-    static constexpr std::size_t FeatureCount = 7;
+    static constexpr std::size_t FeatureCount = 8;
 
     struct Variant {
         explicit Variant(std::string_view defines);

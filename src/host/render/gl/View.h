@@ -30,6 +30,7 @@ struct View {
     Vec3 toSun;
     Light::Colors light;
     std::optional<ShadowView> shadow;
+    bool filtersShadows;
 };
 
 } // namespace Host

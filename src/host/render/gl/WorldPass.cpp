@@ -13,11 +13,12 @@ namespace {
 struct Quality {
     /// Zero for no shadows.
     Int2 shadowMapSize;
+    bool filtersShadows;
     bool smoothsEdges;
 };
 
 constexpr std::array<Quality, Graphics::HighestQualityLevel + 1> Qualities{
-    {{{0, 0}, false}, {{384, 704}, true}, {{576, 1024}, true}}};
+    {{{0, 0}, false, false}, {{448, 768}, false, true}, {{576, 1024}, true, true}}};
 
 /// The longer side of a sprite's texture.
 constexpr float SpritePixels = 256;
@@ -86,7 +87,8 @@ View WorldPass::MakeView(const Stage& stage, const Camera& camera) {
               .eyeRotation = camera.GetTransform().Rotation(),
               .toSun = light ? -light->GetTransform().Forward() : Up,
               .light = light ? light->GetColors() : Light::Colors{},
-              .shadow = {}};
+              .shadow = {},
+              .filtersShadows = CurrentQuality().filtersShadows};
 
     const Int2 mapSize = CurrentQuality().shadowMapSize;
     if (light && light->Shadows() != LightShadows::None && mapSize.x > 0) {
