@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/states/ICoroutineRunner.h"
 #include "core/states/StateMachine.h"
-#include "services/runtime/ICoroutineRunner.h"
 
 namespace GameCore::Scripts::Utilities::StateMachines {
+
+using Karvel::Scripts::Services::Coroutines::ICoroutineRunner;
 
 /// A state machine that ticks itself once a frame.
 class SelfRunningStateMachine : public StateMachine {
 public:
-    explicit SelfRunningStateMachine(Karvel::Scripts::ICoroutineRunner& coroutineRunner)
-        : _coroutineRunner(coroutineRunner) {}
+    explicit SelfRunningStateMachine(ICoroutineRunner& coroutineRunner) : _coroutineRunner(coroutineRunner) {}
 
     bool IsRunning() const { return _runCoroutine.IsRunning(); }
 
@@ -20,7 +21,7 @@ public:
 private:
     Host::Routine Tick();
 
-    Karvel::Scripts::ICoroutineRunner& _coroutineRunner;
+    ICoroutineRunner& _coroutineRunner;
     Host::RoutineHandle _runCoroutine;
 };
 

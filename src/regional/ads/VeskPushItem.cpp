@@ -56,20 +56,13 @@ void VeskPushItem::HideCurrentVeskPushItem() {
 }
 
 void VeskPushItem::AddPushTokens(Host::Object& token) {
-    if (std::ranges::find(_pushTokens, &token, &Host::Ref<Host::Object>::Get) != _pushTokens.end()) {
-        Host::Log::Error("Trying to add the same token multiple time" + token.Name());
-        return;
-    }
-    if (_pushTokens.empty()) {
+    if (_pushTokens.Add(token)) {
         Host::RegionalKit().OpenNativeAdWhenReady(Placement, *_content);
     }
-    _pushTokens.emplace_back(&token);
 }
 
 void VeskPushItem::RemovePushTokens(Host::Object& token) {
-    if (std::erase(_pushTokens, &token) == 0) {
-        Host::Log::Error("Trying to remove a token which is not stored " + token.Name());
-    } else if (_pushTokens.empty()) {
+    if (_pushTokens.Remove(token)) {
         Host::RegionalKit().CloseAd(Placement);
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "host/Host.h"
+#include "regional/Tokens.h"
 
 namespace Host {
 class RectTransform;
@@ -34,7 +33,7 @@ private:
     static inline Host::Ref<VeskPushItem> s_currentVeskPushItem;
 
     Host::Ref<Host::RectTransform> _content;
-    std::vector<Host::Ref<Host::Object>> _pushTokens;
+    Tokens _pushTokens;
     bool _isShowing = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/states/ICoroutineRunner.h"
 #include "host/Host.h"
-#include "services/runtime/ICoroutineRunner.h"
 
 namespace Karvel::Scripts::Services::Coroutines {
 

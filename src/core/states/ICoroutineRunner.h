@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/routines/Routine.h"
-#include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::Services::Coroutines {
 

@@ -1,0 +1,88 @@
+#include "flow/FlowTest.h"
+#include "regional/analytics/TjDataManager.h"
+#include "ui/chests/ChestRoomScreen.h"
+#include "ui/screens/LevelEndScreens.h"
+#include "world/audio/ISfxPlayer.h"
+
+namespace {
+
+using namespace Karvel;
+using namespace Karvel::Scripts;
+using namespace testing;
+
+using LiveFlow = Testing::FlowTest;
+
+constexpr int BonusLevel = 5;
+
+TEST_F(LiveFlow, AWinAfterLevelOneLeadsThroughTheChestRoomAndUpOneLevelOnly) {
+    StartPlaying({.level = 2});
+    EXPECT_TRUE(Service<Game::World::ISfxPlayer>().IsInGameplay());
+    Record().PlayerData.AddCoins(57);
+    Regional::TjDataManager::Instance->buffs = "Speed";
+    ReachTheEnd();
+    EXPECT_EQ(CurrentScreen(), "ChestRoomScreen");
+    EXPECT_FALSE(Service<Game::World::ISfxPlayer>().IsInGameplay());
+    EXPECT_THAT(TakeJournal(), AllOf(Contains(StartsWith("openNativeAd load_msg")), Contains("levelFinish level_2 57"),
+                                     Contains("event self_game level=level_2 complete=1 buffs=Speed")));
+    EXPECT_EQ(Regional::TjDataManager::Instance->buffs, "0");
+
+    Find<UI::ChestRoomScreen>().OnWinScreenRequired.Raise();
+    EXPECT_EQ(CurrentScreen(), "WinScreen");
+    Find<UI::WinScreen>().OnNextButtonPressed.Raise();
+    Find<UI::WinScreen>().OnNextButtonPressed.Raise();
+    WaitForNextLevel();
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(Record().PlayerData.CoinsInThisLevel, 0);
+}
+
+TEST_F(LiveFlow, OnlyTheFirstDeathOfALevelOffersARevive) {
+    StartPlaying({});
+    Die();
+    Tap("ReviveScreen/reviveButton");
+    EXPECT_EQ(Host::Time::Scale(), 0);
+    ASSERT_TRUE(RunUntil([] { return CurrentScreen() == "GameplayScreen"; }));
+    EXPECT_EQ(Host::Time::Scale(), 1);
+    RunFor(5);
+
+    Die();
+    EXPECT_EQ(CurrentScreen(), "LooseScreen");
+    Tap("LooseScreen/retryButton");
+    WaitForNextLevel();
+    Play();
+    Die();
+    EXPECT_EQ(CurrentScreen(), "ReviveScreen");
+    EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(LiveFlow, ABonusLevelIsLostAtOnceRetriedForAnAdvertAndLeftByNext) {
+    StartPlaying({.level = BonusLevel});
+    Record().PlayerData.AddCoins(12);
+    Die();
+    EXPECT_EQ(CurrentFlowState(), FlowState::Lost);
+    EXPECT_EQ(Record().ProgressData.DamageMultiplier, 1);
+    EXPECT_THAT(TakeJournal(), IsSupersetOf({"event self_game bonus=level_5 results=12", "levelFail level_5 12"}));
+
+    Tap("PushBonusWinLooseScreen/retryButton");
+    WaitForNextLevel();
+    EXPECT_THAT(TakeJournal(), Contains("openAd pass_mfzs"));
+    EXPECT_EQ(Level(), BonusLevel);
+    EXPECT_EQ(Health().CurrentHealthPercentage(), 1);
+
+    Play();
+    Die();
+    Tap("PushBonusWinLooseScreen/nextButton");
+    WaitForNextLevel();
+    EXPECT_EQ(Level(), BonusLevel + 1);
+}
+
+TEST_F(LiveFlow, TheExitDialogCanBeAnsweredWhileTheCurtainFalls) {
+    StartPlaying({});
+    ReachTheEnd();
+    Tap("WinScreen/nextButton");
+    Press(Host::Key::Escape);
+    Tap("QuitScreen/btn_stay");
+    WaitForNextLevel();
+    EXPECT_EQ(Level(), 2);
+}
+
+} // namespace
