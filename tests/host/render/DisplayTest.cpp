@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshSurface.h"
 #include "host/platform/Screen.h"
@@ -174,7 +176,10 @@ TEST_F(DisplayTest, SavesARequestedScreenshotAndReportsOneThatCannotBeWritten) {
     EXPECT_EQ(TakeFaults(), 1);
 }
 
-using WindowTest = Testing::HostTest;
+class WindowTest : public Testing::HostTest {
+protected:
+    ~WindowTest() override { Screen::SetSize(Screen::DefaultSize); }
+};
 
 TEST_F(WindowTest, KeepsThePicturePortraitBetweenBars) {
     EXPECT_EQ(Display::ScreenSizeFor({540, 960}), Int2(540, 960));
