@@ -67,7 +67,7 @@ TEST_F(DisplayTest, TheShowcaseShowsEverything) {
         std::uint32_t color;
     } probes[] = {
         {"sunlit floor", {1, 0, 3}, 0xD0E3F6},     {"the wall's shadow", {-4.3f, 0, 3}, 0x90A6DC},
-        {"a wall's top", {2, 2.6f, 10}, 0x3D5A99}, {"a leg", {-0.1f, 1.4f, -1.4f}, 0x401468},
+        {"a wall's top", {2, 2.6f, 10}, 0x3D5A99}, {"a leg", {1.4f, 1.5f, 0.7f}, 0x481C70},
         {"the ragdoll", chest, 0xFF6B5E},          {"the walker's head", positionOf("Walker") + Up * 2.1f, 0xFFC533},
         {"the sky", {0, 0, 22}, 0x8EC5F5},
     };
