@@ -137,7 +137,7 @@ TEST_F(BodyTest, ARagdollTakesOverItsPoseAndComesToRest) {
     const Vec3 raised = hand.Position();
     const auto bones = GoLimp(person);
     RunFrames(2);
-    EXPECT_THAT(hand.Position(), IsNear(raised, 0.02));
+    EXPECT_THAT(hand.Position(), IsNear(raised, 0.08));
     ExpectSettles(bones);
 
     person.GetTransform().SetPosition({-5, 3, 2});
@@ -145,6 +145,13 @@ TEST_F(BodyTest, ARagdollTakesOverItsPoseAndComesToRest) {
     RunFrames(1);
     EXPECT_GT(At(*bones.front()).y, 2);
     ExpectSettles(bones);
+}
+
+TEST_F(BodyTest, ARagdollOnStraightLegsCollapsesToo) {
+    Floor();
+    ExpectSettles(GoLimp(Spawn(R"(
+        include: Physics/Person
+        children: {ThighLeft: {rotation: 0}, ThighRight: {rotation: 0}, ArmRight: {rotation: 0}})")));
 }
 
 TEST_F(BodyTest, ARagdollSurvivesBlastsAndThrowsOnAnyBone) {

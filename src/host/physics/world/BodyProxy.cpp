@@ -16,6 +16,9 @@ constexpr float MaxSpeed = 60;
 constexpr float MaxBoneLead = 4;
 /// Flesh does not swing for long.
 constexpr float BoneAngularDrag = 2;
+/// As they go limp, bones fold against each other and sag backwards. A ragdoll on straight legs would stay standing.
+constexpr float BucklingSpin = 4;
+constexpr float SaggingSpeed = 0.8f;
 
 /// Contacts have no rolling friction; without this a round body that has all but stopped would creep on for ever.
 constexpr float RollingDrag = 3;
@@ -92,6 +95,7 @@ void BodyProxy::Disable() {
 void BodyProxy::SetKinematic(bool isKinematic) {
     if (std::exchange(_settings.isKinematic, isKinematic) != isKinematic) {
         _settings.startsAsleep = false;
+        _hasGoneLimp = !isKinematic;
         SwitchMode();
     }
 }
@@ -223,7 +227,9 @@ void BodyProxy::Shove(const Vec3& point, const Vec3& direction, float speed) {
     if (!_isSimulated) {
         return;
     }
-    const Vec3 lever = point - _simulated->CenterOfMass();
+    // The part of a push that would tip a door over is lost on its hinge.
+    const Vec3 offset = point - _simulated->CenterOfMass();
+    const Vec3 lever = IsHinged() ? Flat(offset) : offset;
     const float lacking = speed - Dot(_velocity + Cross(_angularVelocity, lever), direction);
     if (lacking > 0) {
         const Vec3 spin = SpinFrom(Cross(lever, direction));
@@ -293,6 +299,10 @@ void BodyProxy::EnterSimulation() {
     _depth = DepthOf(GetObject());
     _simulated->Build(_solids, _body.GetTransform(), _settings, _isBone);
     _isSimulated = true;
+    if (std::exchange(_hasGoneLimp, false) && _isBone) {
+        _angularVelocity += _body.GetTransform().Right() * (_depth % 2 == 0 ? BucklingSpin : -BucklingSpin);
+        _velocity -= _body.GetTransform().Forward() * SaggingSpeed;
+    }
     Native()->forceActivationState(std::exchange(_settings.startsAsleep, false) ? ISLAND_SLEEPING : ACTIVE_TAG);
     Native()->setDeactivationTime(0);
     _body.GetTransform().AddWatcher(*this);
@@ -337,7 +347,7 @@ bool BodyProxy::BeginStep() {
     if (IsSleeping()) {
         return false;
     }
-    const bool isRolling = SqrLength(_velocity) < RollingSpeed * RollingSpeed && !IsHinged();
+    const bool isRolling = SqrLength(_velocity) < RollingSpeed * RollingSpeed && _joints.empty();
     const float angularDrag = _settings.angularDrag + (_isBone ? BoneAngularDrag : 0) + (isRolling ? RollingDrag : 0);
     const Vec3 fall = _settings.usesGravity ? Physics::Gravity * Time::StepLength : Zero;
     const Vec3 velocity = Limited(Damped(_velocity + fall, _settings.drag), MaxSpeed);

@@ -124,6 +124,7 @@ private:
     /// The transform no longer shows where the simulation has the body.
     bool _isPoseOutdated = false;
     bool _isBone = false;
+    bool _hasGoneLimp = false;
     bool _isVisited = false;
 };
 
