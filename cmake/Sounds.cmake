@@ -1,9 +1,6 @@
 # Renders every recipe under content/resources/ to the same path under sounds/ in the build folder.
 karvel_sources(sources tools/sound)
 add_custom_target(sounds ALL)
-if(NOT sources)
-    return()
-endif()
 add_library(sound STATIC ${sources})
 target_include_directories(sound PUBLIC tools)
 target_link_libraries(sound PUBLIC fmt::fmt yaml-cpp)

@@ -3,7 +3,7 @@ include(GoogleTest)
 enable_testing()
 
 add_library(test_support INTERFACE)
-target_include_directories(test_support INTERFACE tests)
+target_include_directories(test_support INTERFACE tests tools)
 target_link_libraries(test_support INTERFACE GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
 
 # karvel_tests(NAME LIBRARY FOLDER...): one test program from the sources below the folders.
@@ -26,6 +26,14 @@ set_source_files_properties(tests/support/Folders.cpp PROPERTIES SKIP_PRECOMPILE
     "KARVEL_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";KARVEL_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
 
 karvel_tests(host-tests host tests/host)
-karvel_tests(game-tests game tests/core tests/data tests/services tests/creature tests/world tests/ui tests/regional
+karvel_tests(game-tests playtest tests/core tests/data tests/services tests/creature tests/world tests/ui tests/regional
     tests/flow tests/app)
 target_sources(game-tests PRIVATE tests/support/GameTest.cpp)
+karvel_tests(tool-tests sound tests/tools)
+
+# These drive the real programs from outside.
+karvel_tests(scenario-tests host tests/scenarios)
+if(TARGET scenario-tests)
+    target_sources(scenario-tests PRIVATE tests/support/Playtest.cpp tests/support/Process.cpp)
+    add_dependencies(scenario-tests karvel karvel-playtest)
+endif()

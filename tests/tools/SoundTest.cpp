@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/Recipe.h"
+#include "support/Folders.h"
 
 namespace Sound {
 namespace {

@@ -7,7 +7,7 @@
 namespace Host {
 
 void FailDeadReference(const TypeInfo& type, bool wasSet) {
-    throw Fault(fmt::format("followed {} reference to a {}", wasSet ? "a dead" : "an empty", type.name));
+    throw Fault(fmt::format("followed {} Ref<{}>", wasSet ? "a dead" : "an empty", type.name));
 }
 
 } // namespace Host
