@@ -14,8 +14,9 @@ constexpr double PollSeconds = 0.1;
 constexpr double ScreenAnimationSeconds = 0.7;
 
 bool HasButton(const Json& state, const std::string& path) {
-    return std::ranges::any_of(state["buttons"].get<std::vector<std::string>>(),
-                               [&path](const std::string& button) { return Karvel::Playtest::PathEndsIn(button, path); });
+    return std::ranges::any_of(state["buttons"].get<std::vector<std::string>>(), [&path](const std::string& button) {
+        return Karvel::Playtest::PathEndsIn(button, path);
+    });
 }
 
 } // namespace

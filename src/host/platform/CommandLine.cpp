@@ -57,7 +57,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help) {
-    _parser->app.add_flag_callback(name, [&value] { value = true; }, help);
+    _parser->app.add_flag_callback(
+        name, [&value] { value = true; }, help);
 }
 
 void CommandLine::AddNumber(const std::string& name, std::uint64_t& value, const std::string& help) {
@@ -81,7 +82,8 @@ void CommandLine::AddPath(const std::string& name, std::filesystem::path& value,
 }
 
 void CommandLine::AddSize(const std::string& name, Int2& value, const std::string& help) {
-    _parser->Add(name, value, ParseSize, "WxH", fmt::format("WxH, each from {} to {}", SmallestSide, LargestSide), help);
+    _parser->Add(name, value, ParseSize, "WxH", fmt::format("WxH, each from {} to {}", SmallestSide, LargestSide),
+                 help);
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<bool()>& body) {

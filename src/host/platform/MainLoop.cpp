@@ -108,7 +108,8 @@ private:
         case SDL_FINGERUP: {
             Int2 window;
             SDL_GetWindowSize(SDL_GetWindowFromID(event.tfinger.windowID), &window.x, &window.y);
-            Point(event.tfinger.fingerId, event.type == SDL_FINGERDOWN ? Down : (event.type == SDL_FINGERUP ? Up : Move),
+            Point(event.tfinger.fingerId,
+                  event.type == SDL_FINGERDOWN ? Down : (event.type == SDL_FINGERUP ? Up : Move),
                   Vec2(event.tfinger.x, event.tfinger.y) * Vec2(window));
             break;
         }
