@@ -10,7 +10,7 @@ class Button;
 
 namespace Karvel::Scripts::NewGame::NewUI {
 
-/// Points at a chest, until the player has opened one.
+/// Points at the way into the chest room, until the player has once taken it.
 class ChestTutorial final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;

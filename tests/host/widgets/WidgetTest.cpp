@@ -1,0 +1,251 @@
+#include "host/platform/Screen.h"
+#include "host/render/Display.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasGroup.h"
+#include "host/widgets/GuideMask.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Slider.h"
+#include "host/widgets/TextInput.h"
+#include "host/widgets/WidgetQueries.h"
+#include "support/HostTest.h"
+
+namespace {
+
+using namespace Host;
+using Kind = PointerEvent::Kind;
+using Testing::IsNear;
+
+constexpr Vec2 Middle{270, 480};
+
+class DragRecorder final : public Component, public IPointerHandler {
+public:
+    void OnPointerDown(const PointerEvent& /*event*/) override { heard += "down "; }
+    void OnDrag(const PointerEvent& /*event*/) override { heard += "drag "; }
+    void OnPointerUp(const PointerEvent& /*event*/) override { heard += "up "; }
+
+    std::string heard;
+};
+
+class WidgetTest : public Testing::HostTest {
+protected:
+    void SpawnCanvas(const std::string& children) { canvas = &Spawn("Canvas:\nchildren:\n" + children); }
+
+    template <class T>
+    T& On(std::string_view path) {
+        return *canvas->FindObject(path)->Find<T>();
+    }
+
+    void Push(Kind kind, const Vec2& point) {
+        Input::PushPointer({kind, point});
+        RunFrames(1);
+    }
+
+    void Tap(const Vec2& point) {
+        Push(Kind::Down, point);
+        Push(Kind::Up, point);
+    }
+
+    static std::string TakerAt(const Vec2& point) {
+        const Object* taker = Widgets::TouchTakerAt(point);
+        return taker ? taker->Name() : "nothing";
+    }
+
+    Object* canvas = nullptr;
+};
+
+TEST_F(WidgetTest, RectanglesFollowTheScreenAndKeepWhatMovedThem) {
+    SpawnCanvas(R"(
+  Corner: {RectTransform: {anchor: topRight, pivot: topRight, position: [-20, -40], size: [200, 100]}}
+  Group:
+    children:
+      Inset: {RectTransform: {margin: [100, 0, 20, 200]}}
+)");
+    auto& corner = On<RectTransform>("Corner");
+    auto& inset = On<RectTransform>("Inset");
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{430, 890}, {530, 940}}));
+    EXPECT_EQ(inset.ScreenRect(), (Rect{{50, 100}, {530, 960}}));
+
+    corner.GetTransform().SetPosition({500, 900, 0});
+    EXPECT_THAT(corner.AnchoredPosition(), IsNear(Vec2(-80, -120), 0.01));
+
+    Screen::SetSize({1440, 1920});
+    RunFrames(1);
+    EXPECT_THAT(Vec2(corner.GetTransform().Position()), IsNear(Vec2(1360, 1800), 0.01));
+    EXPECT_EQ(inset.ScreenRect(), (Rect{{100, 200}, {1420, 1920}}));
+
+    Screen::SetSize({540, 1260});
+    RunFrames(1);
+    EXPECT_EQ(canvas->Find<Canvas>()->Size(), Vec2(1080, 2520));
+}
+
+TEST_F(WidgetTest, GridsAndSlidersPlaceTheirParts) {
+    SpawnCanvas(R"(
+  Grid:
+    GridLayout: {step: [100, 50], columns: 2, packed: true}
+    children: {A: {RectTransform: {size: 10}}, B: {RectTransform: {size: 10}}, C: {RectTransform: {size: 10}}}
+  Bar:
+    RectTransform: {size: [400, 40]}
+    Slider: {fill: Fill, value: 0.25}
+    children: {Fill: {RectTransform: {}}}
+)");
+    EXPECT_EQ(On<RectTransform>("A").AnchoredPosition(), Vec2(-50, 25));
+    EXPECT_EQ(On<RectTransform>("C").AnchoredPosition(), Vec2(0, -25));
+    canvas->FindObject("A")->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(On<RectTransform>("C").AnchoredPosition(), Vec2(50, 0));
+
+    EXPECT_EQ(On<RectTransform>("Fill").ScreenRect(), (Rect{{170, 470}, {220, 490}}));
+    On<Slider>("Bar").SetValue(std::nanf(""));
+    EXPECT_EQ(On<RectTransform>("Fill").Size().x, 0);
+}
+
+TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{Button: {}}", "Front"},
+        {"{Button: {interactable: false}}", "Front"},
+        {"{Image: {color: ink/0, blocksTouches: true}}", "Front"},
+        {"{Image: {}}", "Back"},
+        {"{Button: {}, active: false}", "Back"},
+        {"{Button: {}, scale: 0}", "Back"},
+        {"{Button: {}, SortingOverride: {sortOrder: -1}}", "Back"},
+        {"{CanvasGroup: {takesTouches: false}, children: {Inner: {Button: {}}}}", "Back"},
+        {"{RectTransform: {size: 9, position: 50}, Mask: {}, children: {In: {RectTransform: {size: 999}, Button: {}}}}", "Back"},
+    };
+    for (const auto& [front, taker] : cases) {
+        SpawnCanvas("  Back: {Button: {}}\n  Front: " + front);
+        EXPECT_EQ(TakerAt(Middle), taker) << front;
+        canvas->SetActive(false);
+    }
+}
+
+TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
+    SpawnCanvas(R"(
+  Group: {CanvasGroup: {}, children: {Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}}}
+  Blocker: {active: false, Image: {blocksTouches: true}}
+)");
+    int clicks = 0;
+    On<Button>("Go").Clicked.Add(canvas, [&] { ++clicks; });
+
+    engine.Pause();
+    Tap(Middle);
+    engine.Resume();
+    EXPECT_EQ(clicks, 1) << "the pages of the kit are worked while the game is paused";
+    EXPECT_THAT(Widgets::ReachableButtons(), testing::ElementsAre(&On<Button>("Go")));
+
+    Push(Kind::Down, Middle);
+    Push(Kind::Up, {10, 10});
+
+    Push(Kind::Down, Middle);
+    canvas->FindObject("Blocker")->SetActive(true);
+    Push(Kind::Up, Middle);
+    EXPECT_THAT(Widgets::ReachableButtons(), testing::IsEmpty());
+    canvas->FindObject("Blocker")->SetActive(false);
+
+    On<CanvasGroup>("Group").SetInteractable(false);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AHandlerKeepsThePointerUntilItLiftsOrTheHandlerGoes) {
+    SpawnCanvas("  Pad: {RectTransform: {size: 200}}");
+    Object& pad = *canvas->FindObject("Pad");
+    auto& recorder = pad.Add<DragRecorder>();
+
+    Push(Kind::Down, Middle);
+    Push(Kind::Move, {0, 0});
+    Push(Kind::Up, {0, 0});
+    EXPECT_EQ(std::exchange(recorder.heard, ""), "down drag up ");
+
+    Push(Kind::Down, Middle);
+    pad.SetActive(false);
+    RunFrames(1);
+    pad.SetActive(true);
+    Push(Kind::Move, Middle);
+    Push(Kind::Up, Middle);
+    EXPECT_EQ(recorder.heard, "down ");
+
+    Push(Kind::Down, Middle);
+    pad.Destroy();
+    RunFrames(1);
+    Push(Kind::Up, Middle);
+}
+
+TEST_F(WidgetTest, AnInputTakesTextWhileItHasTheKeyboard) {
+    SpawnCanvas("  Field: {RectTransform: {size: 200}, Text: {}, TextInput: {label: ., maxLength: 3}}");
+    const auto type = [&](std::string_view text) {
+        Input::PushText(text);
+        RunFrames(1);
+    };
+    type("x");
+    Tap(Middle);
+    type("1关卡4");
+    EXPECT_EQ(On<TextInput>("Field").GetText(), "1关卡");
+    Input::PushKey(Key::Backspace, true);
+    RunFrames(1);
+    Tap({10, 10});
+    type("y");
+    EXPECT_EQ(On<Text>("Field").GetText(), "1关");
+}
+
+TEST_F(WidgetTest, TextWrapsAtWordsAndShrinksIntoItsRectangle) {
+    const Rect room{{0, 0}, {200, 300}};
+    TextLayout layout;
+    const auto lines = [&] {
+        std::map<float, std::u32string, std::greater<>> byHeight;
+        for (const auto& letter : layout.Letters()) {
+            EXPECT_TRUE(room.Contains(letter.origin));
+            byHeight[letter.origin.y] += letter.character;
+        }
+        std::vector<std::u32string> result;
+        for (const auto& [height, line] : byHeight) {
+            result.push_back(line);
+        }
+        return result;
+    };
+
+    layout.Arrange("HIDE FROM\nthem", {.size = 60, .wrap = true}, room);
+    EXPECT_THAT(lines(), testing::ElementsAre(U"HIDE", U"FROM", U"them"));
+    layout.Arrange("一二三四，五", {.size = 60, .wrap = true}, room);
+    EXPECT_THAT(lines(), testing::ElementsAre(U"一二三", U"四，五"));
+    EXPECT_EQ(layout.FontSize(), 60);
+
+    layout.Arrange("一二三四五六七八", {.size = 60}, room);
+    EXPECT_THAT(lines(), testing::SizeIs(1));
+    EXPECT_LT(layout.FontSize(), 35);
+
+    EXPECT_EQ(Text::MissingGlyphs("关卡 8\n🐙"), "🐙");
+}
+
+TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
+    Display display({.title = "", .isVisible = false});
+    SpawnCanvas(R"(
+  Paper: {Image: {color: black}}
+  Clock: {RectTransform: {size: 400}, Image: {fill: Radial, fillAmount: 0.625}}
+  Bar: {RectTransform: {position: [0, 400], size: [400, 100]}, Image: {fill: Left, fillAmount: 0.25}}
+  Window:
+    RectTransform: {position: [0, -400], size: 100}
+    Mask:
+    CanvasGroup: {alpha: 0.5}
+    children: {Wide: {RectTransform: {size: 400}, Image: {}}}
+  Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: 一, size: 160}}
+)");
+    GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"), &On<RectTransform>("Wide"), &On<RectTransform>("Word")}, false);
+    display.Draw();
+    const Snapshot picture = display.Read();
+
+    const std::pair<Vec2, float> brightness[] = {
+        {{50, 50}, 1},   {{50, -50}, 1},    {{-20, -80}, 1},  {{-80, -20}, 0}, {{-50, 50}, 0},
+        {{80, 200}, 1},  {{20, 200}, 0},    {{0, -200}, 0.5f}, {{40, -200}, 0}, {{0, -400}, 1}, {{0, -430}, 0},
+    };
+    for (const auto& [offset, expected] : brightness) {
+        EXPECT_NEAR(picture.At(Middle + offset).r, expected, 0.02) << offset.x << ", " << offset.y;
+    }
+    const int withWidgets = display.Statistics().drawCalls;
+    canvas->SetActive(false);
+    Scenes::Find<GuideMask>()->Hide();
+    display.Draw();
+    EXPECT_EQ(withWidgets - display.Statistics().drawCalls, 1);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include <fmt/format.h>
+
+#include "creature/attacks/CreatureAttack.h"
+#include "creature/body/Creature.h"
+#include "creature/catalogues/SkinSetting.h"
+#include "creature/health/CreatureDeath.h"
+#include "creature/health/Health.h"
+#include "ui/ScreenTest.h"
+#include "ui/armory/ArmoryCardButton.h"
+#include "ui/armory/ArmoryItem.h"
+
+namespace {
+
+using namespace Karvel::Scripts;
+using Game::Player::Creature;
+using NewGame::ArmorySystem::ArmoryItem;
+
+constexpr float RevealTime = 2.5f;
+
+class AlternativeScreens : public Testing::ScreenTest {
+protected:
+    static constexpr std::string_view SeenEverything = R"(
+        "StoryProgressData": {"StoryDatas": [{"Id": 1, "WasShowed": true}, {"Id": 2, "WasShowed": true}]},
+        "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]},
+        "TutorialProgressData": {"MorphTutorialShowed": true})";
+
+    void StartAt(int level, std::string_view members = "", std::string kit = "{}") {
+        Start({fmt::format("{{{}}}", members), level, Karvel::Flow::Alternative, std::move(kit)});
+    }
+
+    void StartAsVeteran(int level, std::string kit = "{}") { StartAt(level, SeenEverything, std::move(kit)); }
+
+    void GoToLevel(int level) {
+        Record().ProgressData.Level = level;
+        Host::Scenes::Load("Gameplay2", Host::LoadSceneMode::Single);
+        WaitForNextLevel();
+    }
+
+    void OpenArmory() {
+        Tap("MainMenuScreen/playButton");
+        RunFor(RevealTime);
+    }
+
+    static ArmoryItem& Item(std::string_view name) {
+        return *Host::Resources::Load<ArmoryItem>(fmt::format("Armory/{}", name));
+    }
+
+    static Game::Player::CreatureAttack& Attack(std::string_view name) {
+        return *Host::Resources::Load<Game::Player::CreatureAttack>(fmt::format("CreatureAttacks/{}", name));
+    }
+
+    static std::vector<std::string> Dealt() {
+        std::vector<std::string> names;
+        FindObject("Cards").ForEachInChildren<NewGame::NewUI::ArmoryUI::ArmoryCardButton>(
+            [&](const auto& card) { names.emplace_back(card.Item() ? card.Item()->Name() : "none"); });
+        return names;
+    }
+};
+
+TEST_F(AlternativeScreens, TheDisguiseTutorialPaysForTheFirstCardAndAllowsNothingElse) {
+    StartAt(4);
+    Tap("MainMenuScreen/playButton");
+    RunFor(1);
+    EXPECT_EQ(Coins(), 310);
+    EXPECT_FALSE(IsShown("Card1/coinsButton")) << "the cards are still rolling";
+    EXPECT_ANY_THROW(Tap("Card1/mainButton"));
+    EXPECT_ANY_THROW(Tap("ArmoryScreen/continueButton"));
+    EXPECT_TRUE(IsShown("MorphHand"));
+    EXPECT_FALSE(IsShown("MorphBehaviour"));
+
+    Tap("Card1/coinsButton");
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_TRUE(IsShown("MorphBehaviour"));
+    EXPECT_TRUE(Record().TutorialProgressData.MorphTutorialShowed);
+
+    Tap("Card2/mainButton");
+    EXPECT_FALSE(IsShown("Card2/emptyFrame")) << "ten coins buy nothing";
+    TapAndWatch("Card3/freeButton");
+    EXPECT_TRUE(IsShown("Card3/emptyFrame"));
+    for (const float coins : {1010.0f, 3010.0f, 5010.0f}) {
+        TapAndWatch("FreeCoinsButton/button");
+        EXPECT_EQ(Coins(), coins);
+    }
+    Tap("ArmoryScreen/continueButton");
+    WaitFor(Karvel::FlowState::Gameplay);
+}
+
+TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
+    StartAsVeteran(4, "rewarded: refused");
+    OpenArmory();
+    TapAndWatch("Card3/mainButton");
+    TapAndWatch("FreeCoinsButton/button");
+    EXPECT_TRUE(IsShown("Card3/freeButton"));
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt) {
+    StartAsVeteran(6);
+    for (const auto name : {"Bump", "Bomb"}) {
+        Attack(name).UnlockForAd();
+        Attack(name).UnEquip();
+    }
+    Find<Creature>().GetHealth().TakeDamage(60);
+    OpenArmory();
+    EXPECT_THAT(Dealt(), testing::ElementsAre("Morph", "Health", testing::AnyOf("Bump", "Bomb")));
+    EXPECT_TRUE(IsShown("Card3/coinsButton")) << "every second visit has no card for an advert";
+}
+
+TEST_F(AlternativeScreens, ALocationBeginsWithOneCardOnly) {
+    StartAsVeteran(8);
+    OpenArmory();
+    Record().PlayerData.AddChestCoins(5000);
+    Tap("Card1/mainButton");
+    WaitFor(Karvel::FlowState::Gameplay, 0.1f);
+}
+
+TEST_F(AlternativeScreens, CardsLastThroughTheirLocationAndNoLonger) {
+    StartAsVeteran(4);
+    const auto* ordinarySize = &Find<Creature>().CurrentSettings();
+    Attack("Bump").UnlockForAd();
+    for (const auto name : {"Armor", "Morph", "SizeSmall", "SizeBig", "Bump", "InstantRevive"}) {
+        Item(name).Activate();
+    }
+    const auto* bigSize = &Find<Creature>().CurrentSettings();
+    EXPECT_NE(bigSize, ordinarySize);
+    EXPECT_FALSE(Item("SizeSmall").IsActivated());
+
+    GoToLevel(5);
+    EXPECT_FALSE(IsShown("MainMenuScreen/playButton")) << "a bonus level has no armory";
+    const float armor = Record().PlayerData.Armor;
+
+    GoToLevel(7);
+    EXPECT_EQ(Record().PlayerData.Armor, armor + 25);
+    EXPECT_TRUE(IsShown("MorphBehaviour"));
+    EXPECT_EQ(&Find<Creature>().CurrentSettings(), bigSize);
+    EXPECT_TRUE(Attack("Bump").IsEquipped());
+    EXPECT_FALSE(Attack("Decimate").IsEquipped());
+    EXPECT_FALSE(Item("Decimate").CanBeOffered()) << "no attack is offered before a boss";
+    EXPECT_TRUE(Find<Creature>().GetCreatureDeath().ShouldInstantRevive());
+
+    GoToLevel(8);
+    EXPECT_EQ(Record().PlayerData.Armor, 0);
+    EXPECT_FALSE(IsShown("MorphBehaviour"));
+    EXPECT_EQ(&Find<Creature>().CurrentSettings(), ordinarySize);
+    EXPECT_FALSE(Attack("Bump").IsEquipped());
+    EXPECT_TRUE(Attack("Decimate").IsEquipped());
+    EXPECT_FALSE(Find<Creature>().GetCreatureDeath().ShouldInstantRevive());
+}
+
+TEST_F(AlternativeScreens, TheExtraLifeIsUsedUpByOneDeathAndTheHealByOneSip) {
+    StartAsVeteran(9);
+    auto& health = Find<Creature>().GetHealth();
+    BeginPlay();
+    health.TakeDamage(100);
+    const float hurt = health.CurrentHealth();
+    Item("Health").Activate();
+    EXPECT_EQ(health.CurrentHealth(), hurt + health.InitialHealth() / 2);
+    EXPECT_FALSE(Item("Health").IsActivated());
+
+    Item("InstantRevive").Activate();
+    health.TakeDamage(10000);
+    ASSERT_TRUE(RunUntil([&] { return !health.IsDead() && !Item("InstantRevive").IsActivated(); }));
+    EXPECT_EQ(CurrentScreen(), "GameplayScreen");
+
+    RunFor(5);
+    health.TakeDamage(10000);
+    EXPECT_TRUE(RunUntil([] { return CurrentScreen() == "LoseProgressReviveScreen"; }));
+    EXPECT_FALSE(IsShown("Joystick"));
+}
+
+TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) {
+    StartAt(8);
+    Tap("SkinUpgradeShopScreen/upgradeButton");
+    EXPECT_EQ(TextOf("Stats/Life/Value"), "120 HP");
+    EXPECT_EQ(TextOf("Stats/Speed/Value"), "5 %");
+    EXPECT_FALSE(IsShown("SkinUpgradeShopScreen/backButton"));
+    EXPECT_TRUE(IsShown("upgradeButton/Inactive"));
+
+    TapAndWatch("FreeGemsButton/button");
+    EXPECT_EQ(Record().PlayerData.Gems, 50);
+    EXPECT_FALSE(IsShown("upgradeButton/Inactive"));
+    Tap("SkinUpgradeShopScreen/upgradeButton");
+    EXPECT_EQ(TextOf("Stats/Level"), "Level 3");
+    Tap("SkinUpgradeShopScreen/backButton");
+
+    Tap("TowerStory/continueButton");
+    RunFor(1);
+    EXPECT_FALSE(IsShown("TowerStory/storyImage"));
+
+    GoToLevel(8);
+    RunFor(2);
+    EXPECT_EQ(CurrentScreen(), "MainMenuScreen");
+    EXPECT_FALSE(IsShown("TowerStory/storyImage"));
+    EXPECT_TRUE(IsShown("SkinUpgradeShopButton/Badge"));
+    OpenArmory();
+}
+
+TEST_F(AlternativeScreens, TheChestHintComesUntilItHasBeenFollowed) {
+    StartAt(3, R"("PlayerData": {"ChestKeys": 3})");
+    WinLevel();
+    ASSERT_TRUE(RunUntil([] { return IsShown("ChestHand"); }));
+    Tap("KeysCountView/openChestButton");
+
+    GoToLevel(3);
+    Record().PlayerData.ChestKeys = 3;
+    WinLevel();
+    RunFor(2);
+    EXPECT_TRUE(IsShown("KeysCountView/openChestButton"));
+    EXPECT_FALSE(IsShown("ChestHand"));
+}
+
+} // namespace
