@@ -29,6 +29,9 @@ public:
 
 class WidgetTest : public Testing::HostTest {
 protected:
+    WidgetTest() { Screen::SetSize(Screen::DefaultSize); }
+    ~WidgetTest() override { Screen::SetSize(Screen::DefaultSize); }
+
     void SpawnCanvas(const std::string& children) { canvas = &Spawn("Canvas:\nchildren:\n" + children); }
 
     template <class T>
@@ -228,7 +231,7 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     Mask:
     CanvasGroup: {alpha: 0.5}
     children: {Wide: {RectTransform: {size: 400}, Image: {}}}
-  Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: 一, size: 160}}
+  Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: ●, size: 160}}
 )");
     GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"), &On<RectTransform>("Wide"), &On<RectTransform>("Word")}, false);
     display.Draw();
@@ -236,7 +239,7 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
 
     const std::pair<Vec2, float> brightness[] = {
         {{50, 50}, 1},   {{50, -50}, 1},    {{-20, -80}, 1},  {{-80, -20}, 0}, {{-50, 50}, 0},
-        {{80, 200}, 1},  {{20, 200}, 0},    {{0, -200}, 0.5f}, {{40, -200}, 0}, {{0, -400}, 1}, {{0, -430}, 0},
+        {{80, 200}, 1},  {{20, 200}, 0},    {{0, -200}, 0.5f}, {{40, -200}, 0}, {{0, -400}, 1}, {{45, -445}, 0},
     };
     for (const auto& [offset, expected] : brightness) {
         EXPECT_NEAR(picture.At(Middle + offset).r, expected, 0.02) << offset.x << ", " << offset.y;
