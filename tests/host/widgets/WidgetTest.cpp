@@ -113,7 +113,8 @@ TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
         {"{Button: {}, scale: 0}", "Back"},
         {"{Button: {}, SortingOverride: {sortOrder: -1}}", "Back"},
         {"{CanvasGroup: {takesTouches: false}, children: {Inner: {Button: {}}}}", "Back"},
-        {"{RectTransform: {size: 9, position: 50}, Mask: {}, children: {In: {RectTransform: {size: 999}, Button: {}}}}", "Back"},
+        {"{RectTransform: {size: 9, position: 50}, Mask: {}, children: {In: {RectTransform: {size: 999}, Button: {}}}}",
+         "Back"},
     };
     for (const auto& [front, taker] : cases) {
         SpawnCanvas("  Back: {Button: {}}\n  Front: " + front);
@@ -231,19 +232,27 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     Mask:
     CanvasGroup: {alpha: 0.5}
     children: {Wide: {RectTransform: {size: 400}, Image: {}}}
-  Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: ●, size: 160}}
+  Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: 一, size: 160}}
 )");
-    GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"), &On<RectTransform>("Wide"), &On<RectTransform>("Word")}, false);
+    GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"),
+                                      &On<RectTransform>("Wide"), &On<RectTransform>("Word")},
+                                     false);
     display.Draw();
     const Snapshot picture = display.Read();
 
     const std::pair<Vec2, float> brightness[] = {
-        {{50, 50}, 1},   {{50, -50}, 1},    {{-20, -80}, 1},  {{-80, -20}, 0}, {{-50, 50}, 0},
-        {{80, 200}, 1},  {{20, 200}, 0},    {{0, -200}, 0.5f}, {{40, -200}, 0}, {{0, -400}, 1}, {{45, -445}, 0},
+        {{50, 50}, 1},  {{50, -50}, 1}, {{-20, -80}, 1},   {{-80, -20}, 0}, {{-50, 50}, 0},
+        {{80, 200}, 1}, {{20, 200}, 0}, {{0, -200}, 0.5f}, {{40, -200}, 0},
     };
     for (const auto& [offset, expected] : brightness) {
         EXPECT_NEAR(picture.At(Middle + offset).r, expected, 0.02) << offset.x << ", " << offset.y;
     }
+    std::vector<Color> acrossTheStroke;
+    for (float y = -440; y < -360; ++y) {
+        acrossTheStroke.push_back(picture.At(Middle + Vec2(0, y)));
+    }
+    EXPECT_THAT(acrossTheStroke, testing::IsSupersetOf({Black, Color::FromHex(0x1B2140), White}));
+
     const int withWidgets = display.Statistics().drawCalls;
     canvas->SetActive(false);
     Scenes::Find<GuideMask>()->Hide();
