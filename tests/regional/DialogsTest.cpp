@@ -21,10 +21,12 @@ using namespace Karvel::Scripts::Regional;
 using testing::Contains;
 using testing::StartsWith;
 
+constexpr auto PastTheShopTutorial = R"({"AttacksData": {"AttackDatas": [{"Id": 1, "IsUnlocked": true}]}})";
+
 class Dialogs : public Testing::ScreenTest {
 protected:
     void StartTrialOffer(std::string kit = "{}") {
-        Start({.level = 9, .kit = std::move(kit)});
+        Start({.record = PastTheShopTutorial, .level = 11, .kit = std::move(kit)});
         BeginPlay();
         ASSERT_TRUE(IsShown("TryAttackScreen"));
     }
@@ -77,7 +79,7 @@ TEST_F(Dialogs, ARefusedTrialStaysOnOfferUntilTheLevelEnds) {
 }
 
 TEST_F(Dialogs, TheExitDialogGivesTimeBackOrSavesAndQuits) {
-    Start({.level = 3});
+    Start({.record = PastTheShopTutorial, .level = 4});
     Host::Time::SetScale(0.5f);
     Press(Host::Key::Escape);
     Press(Host::Key::Escape);
@@ -99,7 +101,8 @@ TEST_F(Dialogs, TheSettingsSwapThePushSlotForTheBannerAndHideWhatTheChannelLacks
     Start({.level = 2});
     TakeJournal();
     Tap("SettingsButton");
-    EXPECT_THAT(TakeJournal(), testing::AllOf(Contains("closeAd mini_video"), Contains(StartsWith("openNativeAd load_msg"))));
+    EXPECT_THAT(TakeJournal(),
+                testing::AllOf(Contains("closeAd mini_video"), Contains(StartsWith("openNativeAd load_msg"))));
     for (const auto hidden : {"SettingsPanel/Mail", "SettingsPanel/btn_moreGame", "SettingsPanel/GM"}) {
         EXPECT_FALSE(IsShown(hidden)) << hidden;
     }

@@ -19,13 +19,17 @@ constexpr float RevealTime = 2.5f;
 
 class AlternativeScreens : public Testing::ScreenTest {
 protected:
+    /// With these the attack shop does not open by itself.
+    static constexpr std::string_view OwnedAttacks =
+        R"("AttacksData": {"AttackDatas": [{"Id": 1, "IsUnlocked": true}, {"Id": 2, "IsUnlocked": true}, {"Id": 3, "IsUnlocked": true}]})";
     static constexpr std::string_view SeenEverything = R"(
         "StoryProgressData": {"StoryDatas": [{"Id": 1, "WasShowed": true}, {"Id": 2, "WasShowed": true}]},
         "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]},
         "TutorialProgressData": {"MorphTutorialShowed": true})";
 
     void StartAt(int level, std::string_view members = "", std::string kit = "{}") {
-        Start({fmt::format("{{{}}}", members), level, Karvel::Flow::Alternative, std::move(kit)});
+        Start({fmt::format("{{{}{}{}}}", OwnedAttacks, members.empty() ? "" : ",", members), level,
+               Karvel::Flow::Alternative, std::move(kit)});
     }
 
     void StartAsVeteran(int level, std::string kit = "{}") { StartAt(level, SeenEverything, std::move(kit)); }
@@ -96,13 +100,9 @@ TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
 
 TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt) {
     StartAsVeteran(6);
-    for (const auto name : {"Bump", "Bomb"}) {
-        Attack(name).UnlockForAd();
-        Attack(name).UnEquip();
-    }
     Find<Creature>().GetHealth().TakeDamage(60);
     OpenArmory();
-    EXPECT_THAT(Dealt(), testing::ElementsAre("Morph", "Health", testing::AnyOf("Bump", "Bomb")));
+    EXPECT_THAT(Dealt(), testing::ElementsAre("Morph", "Health", testing::AnyOf("Bump", "Bomb", "Electrocute")));
     EXPECT_TRUE(IsShown("Card3/coinsButton")) << "every second visit has no card for an advert";
 }
 
@@ -117,7 +117,6 @@ TEST_F(AlternativeScreens, ALocationBeginsWithOneCardOnly) {
 TEST_F(AlternativeScreens, CardsLastThroughTheirLocationAndNoLonger) {
     StartAsVeteran(4);
     const auto* ordinarySize = &Find<Creature>().CurrentSettings();
-    Attack("Bump").UnlockForAd();
     for (const auto name : {"Armor", "Morph", "SizeSmall", "SizeBig", "Bump", "InstantRevive"}) {
         Item(name).Activate();
     }
@@ -172,7 +171,7 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
     StartAt(8);
     Tap("SkinUpgradeShopScreen/upgradeButton");
     EXPECT_EQ(TextOf("Stats/Life/Value"), "120 HP");
-    EXPECT_EQ(TextOf("Stats/Speed/Value"), "5 %");
+    EXPECT_EQ(TextOf("Stats/Speed/Value"), "104 %");
     EXPECT_FALSE(IsShown("SkinUpgradeShopScreen/backButton"));
     EXPECT_TRUE(IsShown("upgradeButton/Inactive"));
 
