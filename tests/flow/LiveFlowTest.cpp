@@ -17,7 +17,7 @@ constexpr int BonusLevel = 5;
 TEST_F(LiveFlow, AWinAfterLevelOneLeadsThroughTheChestRoomAndUpOneLevelOnly) {
     StartPlaying({.level = 2});
     EXPECT_TRUE(Service<Game::World::ISfxPlayer>().IsInGameplay());
-    Record().PlayerData.AddCoins(57);
+    Record().PlayerData.CoinsInThisLevel = 57;
     Regional::TjDataManager::Instance->buffs = "Speed";
     ReachTheEnd();
     EXPECT_EQ(CurrentScreen(), "ChestRoomScreen");
@@ -55,12 +55,13 @@ TEST_F(LiveFlow, OnlyTheFirstDeathOfALevelOffersARevive) {
 }
 
 TEST_F(LiveFlow, ABonusLevelIsLostAtOnceRetriedForAnAdvertAndLeftByNext) {
-    StartPlaying({.level = BonusLevel});
+    StartPlaying({.record = R"({"TutorialProgressData": {"PushBonusTutorialShowed": true}})", .level = BonusLevel});
     Record().PlayerData.AddCoins(12);
     Die();
     EXPECT_EQ(CurrentFlowState(), FlowState::Lost);
     EXPECT_EQ(Record().ProgressData.DamageMultiplier, 1);
-    EXPECT_THAT(TakeJournal(), IsSupersetOf({"event self_game bonus=level_5 results=12", "levelFail level_5 12"}));
+    // The result screen has added its guaranteed 50 by the time of the reports.
+    EXPECT_THAT(TakeJournal(), IsSupersetOf({"event self_game bonus=level_5 results=62", "levelFail level_5 62"}));
 
     Tap("PushBonusWinLooseScreen/retryButton");
     WaitForNextLevel();

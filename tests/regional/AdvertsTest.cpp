@@ -12,6 +12,8 @@ using namespace Karvel::Scripts::Regional;
 using namespace testing;
 
 struct Adverts : Testing::GameTest {
+    ~Adverts() override { Host::Screen::SetSize(Host::Screen::DefaultSize); }
+
     static VeskAdsManager& Manager() { return *VeskAdsManager::Instance; }
 
     void OpenRewarded() {

@@ -67,9 +67,11 @@ void ObjectBuilder::Populate(Scene& scene, const Blueprint& blueprint) {
 }
 
 void ObjectBuilder::Check(const Blueprint& blueprint) {
-    const std::unique_ptr<Object> root(new Object(blueprint.name, nullptr));
-    ObjectBuilder builder(*root);
-    builder.Build(*root, blueprint.root);
+    // Components count on having a parent, as every copy of a template has.
+    Object holder("Check", nullptr);
+    Object& root = *new Object(blueprint.name, &holder);
+    ObjectBuilder builder(root);
+    builder.Build(root, blueprint.root);
     builder.ReadFields();
 }
 
