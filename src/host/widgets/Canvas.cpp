@@ -10,7 +10,8 @@ void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
     fields.Optional("space", _space);
     fields.Optional("sortOrder", _sortOrder);
-    if (IsOnScreen() && GetObject().Parent()->FindInParents<RectTransform>()) {
+    const Object* parent = GetObject().Parent();
+    if (IsOnScreen() && parent && parent->FindInParents<RectTransform>()) {
         fields.Fail("a screen canvas cannot lie inside another canvas; a SortingOverride changes the order there");
     }
 }

@@ -104,9 +104,7 @@ void VisionCone::OnUpdate() {
         GetObject().Destroy();
         return;
     }
-    // Only the heading: an enemy that aims up or down must not lift its cone off the floor.
-    const Host::Quat heading = Host::LookRotation(Host::Flat(target->GetTransform().Forward()));
-    GetTransform().SetPositionAndRotation(target->GetEye(), heading);
+    GetTransform().SetPositionAndRotation(target->GetEye(), Host::LookRotation(target->GetHeading()));
 
     if (timer <= refresh_rate || !(shouldUpdateMainLevel || show_two_levels)) {
         return;
