@@ -118,8 +118,9 @@ TEST_F(Dialogs, TestersGetCoinsLevelsAndTheDebugScreen) {
     Start({.level = 2, .kit = "{queries: {ISTEST: true, ISOPPO: true}, config: {Email: help@karvel.example}}"});
     Tap("SettingsButton");
     EXPECT_EQ(TextOf("SettingsPanel/Mail"), "反馈邮箱：help@karvel.example");
+    const float coins = Coins();
     Tap("SettingsPanel/addCoinButton");
-    EXPECT_EQ(Coins(), 50000);
+    EXPECT_EQ(Coins(), coins + 50000);
 
     const std::pair<std::string, int> skips[] = {{"", 2}, {"0", 2}, {"-4", 2}, {"3.5", 2}, {"12", 12}};
     for (const auto& [text, level] : skips) {

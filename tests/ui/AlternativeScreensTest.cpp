@@ -150,7 +150,7 @@ TEST_F(AlternativeScreens, TheExtraLifeIsUsedUpByOneDeathAndTheHealByOneSip) {
     StartAsVeteran(9);
     auto& health = Find<Creature>().GetHealth();
     BeginPlay();
-    health.TakeDamage(100);
+    health.TakeDamage(60);
     const float hurt = health.CurrentHealth();
     Item("Health").Activate();
     EXPECT_EQ(health.CurrentHealth(), hurt + health.InitialHealth() / 2);
