@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "creature/body/Creature.h"
+#include "creature/body/CreatureSettings.h"
 #include "creature/health/Health.h"
 #include "flow/IGameMediator.h"
 #include "support/GameTest.h"
@@ -22,6 +23,15 @@ protected:
     void Play(const Testing::GameSetup& setup = {}) {
         Start(setup);
         BeginPlay();
+        RunFor(0.6f); // The screen takes no touch while it slides in.
+    }
+
+    /// As a player who has the tutorials behind them.
+    void PlayBonus(int level, int health) {
+        constexpr auto record =
+            R"({{"PlayerData": {{"Health": {}}}, "TutorialProgressData": {{"PushBonusTutorialShowed": true}},
+                                    "AttacksData": {{"AttackDatas": [{{"Id": 1, "IsUnlocked": true}}]}}}})";
+        Play({.record = fmt::format(record, health), .level = level});
     }
 
     static Host::Transform& Body() { return Find<Player::Creature>().GetTransform(); }
@@ -47,6 +57,24 @@ TEST_F(LevelPlayTest, TheDoorHoldsUntilTheKeyIsFoundAndThenLeadsToTheWin) {
     WaitFor(FlowState::Won);
     EXPECT_EQ(Record().PlayerData.Keys, 1);
     EXPECT_EQ(Record().PlayerData.ChestKeys, 1);
+}
+
+TEST_F(LevelPlayTest, NoClimbingOrPushingTakesTheCreatureOutOfTheLevel) {
+    Play();
+    // Beside tall furniture at an outer wall, in a room's corner, on a wall that meets one, and at the start's far end.
+    for (const auto& [from, direction] : {std::pair<Vec3, Host::Vec2>{{-4, 0, 34}, {-1, 0}},
+                                          {{4, 0, 26}, {1, -0.6f}},
+                                          {{3, 0, 11}, {0.7f, 0.7f}},
+                                          {{0, 0, -5}, {0, -1}},
+                                          {{-3, 0, 41}, {-0.7f, 0.7f}}}) {
+        Teleport(from);
+        Steer(direction);
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames(1);
+            ASSERT_LT(std::abs(Body().Position().x), 7.5f);
+            ASSERT_GT(Body().Position().z, -10.5f);
+        }
+    }
 }
 
 TEST_F(LevelPlayTest, ADroppedCoinPaysOnlyAfterLandingAndFlyingAndThenGoesBackToThePool) {
@@ -101,12 +129,33 @@ children:
     EXPECT_THAT(standing(), testing::ElementsAre(false, false, true));
 }
 
+TEST_F(LevelPlayTest, AFallingCrateKnocksOnce) {
+    Play();
+    Spawn("{include: Furniture/Crate, position: [3, 2, 0], rotation: [20, 0, 30], RigidBody: {asleep: false}}");
+    RunFor(1.3f);
+    EXPECT_THAT(TakeJournal(), testing::Contains(testing::StartsWith("sound DecorHit 0.6")).Times(1));
+}
+
+TEST_F(LevelPlayTest, TheInvisibleFloorFollowsTheCreaturesSize) {
+    Play();
+    const auto& creature = Find<Player::Creature>();
+    const Host::Transform& floor = Spawn("Floor: {}").GetTransform();
+    const float lowHeight = floor.Position().y;
+    EXPECT_EQ(lowHeight, creature.CurrentSettings().LegsStartHeight());
+
+    Find<Player::Health>().TopUpHp();
+    RunFor(1);
+    EXPECT_GT(floor.Position().y, lowHeight);
+    EXPECT_EQ(floor.Position().y, creature.CurrentSettings().LegsStartHeight());
+}
+
 TEST_F(LevelPlayTest, AFullGrownCreatureCrossesTheBridge) {
-    Play({.record = R"({"PlayerData": {"Health": 400}})", .level = 5});
+    PlayBonus(5, 400);
+    const int crowd = Service<ILevelProgressionHolder>().AttackablesCountInLevel();
     Steer({0, 1});
     WaitFor(FlowState::Won, 30);
     EXPECT_LT(Health(), 300);
-    EXPECT_LT(Service<ILevelProgressionHolder>().AttackablesCountInLevel(), 10);
+    EXPECT_LT(Service<ILevelProgressionHolder>().AttackablesCountInLevel(), crowd / 2);
 }
 
 struct Downfall {
@@ -118,7 +167,7 @@ struct Downfall {
 class BonusRunLostTest : public LevelPlayTest, public testing::WithParamInterface<Downfall> {};
 
 TEST_P(BonusRunLostTest, EndsWithoutARevive) {
-    Play({.level = 14});
+    PlayBonus(14, 100);
     Steer(GetParam().steering);
     WaitFor(FlowState::Lost, 30);
     RunFor(2);
