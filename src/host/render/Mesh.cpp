@@ -44,6 +44,14 @@ const Extent& Mesh::GetExtent() const {
     return _extent;
 }
 
+void Mesh::ReleaseData() const {
+    if (!_parts.empty()) {
+        _data = {};
+        _coarseData = {};
+        _isBuilt = false;
+    }
+}
+
 void Mesh::BuildOnce() const {
     if (!std::exchange(_isBuilt, true)) {
         _data = MeshPart::Build(_parts, {});

@@ -27,6 +27,8 @@ public:
     /// The same shape with fewer triangles, which is enough for its shadow.
     const MeshData& CoarseData() const;
     const Extent& GetExtent() const;
+    /// Frees the triangles of an authored mesh until they are asked for again.
+    void ReleaseData() const;
 
 private:
     friend class MeshPart;

@@ -166,6 +166,19 @@ TEST_F(DisplayTest, TransparentThingsGoBySortOrderThenFromFarToNear) {
     EXPECT_EQ(ColorAt(Zero), Vec3(0, 0, 1));
 }
 
+TEST_F(DisplayTest, ASpriteStandsUprightOnItsPivotInItsColour) {
+    SpawnStudio();
+    Spawn(R"(
+position: [0, 0.1, 0]
+rotation: [90, 0, 0]
+SpriteRenderer: {sprite: Showcase/Button, size: [4, 8], pivot: [0.5, 0], color: 00FF00}
+)");
+    const Snapshot shot = Shoot();
+    EXPECT_THAT(ColorAt(shot, {0, 0.1f, 7.3f}), IsNear(Rgb(Color::FromHex(0x00D900)), 0.03));
+    EXPECT_THAT(ColorAt(shot, {0, 0.1f, 0.75f}), IsNear(Rgb(Color::FromHex(0x00A800)), 0.03));
+    EXPECT_THAT(ColorAt(shot, {1.95f, 0.1f, 0.1f}), IsNear(ColorAt(shot, {-4, 0, 0}), 0.03));
+}
+
 TEST_F(DisplayTest, SavesARequestedScreenshotAndReportsOneThatCannotBeWritten) {
     Graphics::CaptureScreenshot(saveFolder.Path() / "shot.png");
     display.Draw();

@@ -26,7 +26,7 @@ void main() {
     float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
     vec2 along = vec2(falling - rising, falling + rising);
     vec2 size = abs(along);
-    along = clamp(along / (min(size.x, size.y) * 2.0 + 0.04), -1.2, 1.2) * pixel;
+    along = clamp(along / (min(size.x, size.y) * 2.5 + 0.08), -1.1, 1.1) * pixel;
     result = 0.5 * (texture(picture, place + along) + texture(picture, place - along));
 }
 )";

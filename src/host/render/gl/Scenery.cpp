@@ -8,6 +8,8 @@ namespace Host {
 namespace {
 
 constexpr std::uint32_t IndicesPerPiece = 3 * 48;
+/// A larger mesh is most likely one level's own, and assets last for the whole run.
+constexpr std::size_t LargestKeptMesh = 1500;
 
 } // namespace
 
@@ -35,11 +37,25 @@ void Scenery::Merge(const Stage& stage) {
     _merged.Clear();
     _groups.clear();
     _casters.clear();
+    std::vector<MeshRenderer*> renderers;
+    std::vector<const Mesh*> largeMeshes;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
     for (Renderer* each : stage.Renderers()) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(each);
-        if (!renderer || !renderer->CanBeMerged()) {
-            continue;
+        if (auto* renderer = dynamic_cast<MeshRenderer*>(each); renderer && renderer->CanBeMerged()) {
+            renderers.push_back(renderer);
+            const Mesh& mesh = *renderer->GetMesh();
+            vertexCount += mesh.Data().vertices.size() + mesh.CoarseData().vertices.size();
+            indexCount += mesh.Data().indices.size() + mesh.CoarseData().indices.size();
+            if (mesh.Data().vertices.size() > LargestKeptMesh) {
+                largeMeshes.push_back(&mesh);
+            }
         }
+    }
+    _merged.vertices.reserve(vertexCount);
+    _merged.indices.reserve(indexCount);
+
+    for (MeshRenderer* renderer : renderers) {
         std::uint32_t first = _merged.IndexCount();
         renderer->Write(_merged);
         Split(*renderer, first, GroupOf(*renderer).pieces);
@@ -49,6 +65,9 @@ void Scenery::Merge(const Stage& stage) {
             Split(*renderer, first, _casters);
         }
         renderer->MarkMerged();
+    }
+    for (const Mesh* mesh : largeMeshes) {
+        mesh->ReleaseData();
     }
     _list.buffer.SetVertices(_merged.vertices, GL_STATIC_DRAW);
 
@@ -61,6 +80,9 @@ void Scenery::Merge(const Stage& stage) {
         return group.pieces.empty() ? 0 : sum / static_cast<float>(group.pieces.size());
     };
     std::ranges::stable_sort(_groups, std::greater{}, meanHeight);
+    for (Group& group : _groups) {
+        std::ranges::stable_sort(group.pieces, std::greater{}, [](const Piece& piece) { return piece.extent.max.y; });
+    }
 }
 
 Scenery::Group& Scenery::GroupOf(const MeshRenderer& renderer) {

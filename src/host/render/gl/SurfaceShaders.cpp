@@ -13,7 +13,7 @@ constexpr std::array FeatureNames{"LIT", "SHADOWED", "FILTERED", "GLOSSY", "FOGG
 /// A receiver is moved this many texels off its surface before it is looked up, so that it does not shade itself.
 constexpr float NormalOffset = 1.2f;
 /// How far the taps of the shadow filter lie from the pixel, in texels.
-constexpr float FilterRadius = 0.9f;
+constexpr float FilterRadius = 0.5f;
 /// The normal that shines, as the camera sees it: up and to the left, as on a drawn toy, wherever the sun stands.
 constexpr Vec3 Highlight{-0.36f, 0.48f, -0.8f};
 
@@ -86,9 +86,8 @@ void main() {
     float sun = 1.0;
 #ifdef SHADOWED
 #ifdef FILTERED
-    vec3 a = vec3(FILTER * vec2(1.0, 0.5), 0.0), b = vec3(FILTER * vec2(-0.5, 1.0), 0.0);
-    sun = 0.25 * (texture(shadowMap, shadowPlace + a) + texture(shadowMap, shadowPlace - a) +
-                  texture(shadowMap, shadowPlace + b) + texture(shadowMap, shadowPlace - b));
+    vec3 reach = vec3(FILTER, 0.0);
+    sun = 0.5 * (texture(shadowMap, shadowPlace + reach) + texture(shadowMap, shadowPlace - reach));
 #else
     sun = texture(shadowMap, shadowPlace);
 #endif

@@ -15,6 +15,8 @@ constexpr int MostSides = 32;
 constexpr float CoarseSidesAtUnitRadius = 14;
 constexpr int FewestCoarseSides = 5;
 constexpr int MostFacetedSides = 6;
+/// A mesh that is scaled by less than this keeps its own triangles.
+constexpr float SameFineness = 0.3f;
 constexpr float TwoStepRounding = 0.15f;
 /// A part that is smaller than this all round adds nothing to a shadow.
 constexpr float SmallestCaster = 0.17f;
@@ -116,38 +118,63 @@ void MeshPart::DescribeEnds(Fields& fields) {
 }
 
 MeshData MeshPart::Build(std::span<const MeshPart> parts, const Fineness& fineness) {
-    MeshData mesh;
+    // Large meshes are counted before they are filled: growing them costs more than making their shapes.
+    std::vector<Placed> shapes;
     for (const MeshPart& part : parts) {
-        part.AppendTo(mesh, fineness);
+        part.Collect(shapes, fineness);
+    }
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const Placed& placed : shapes) {
+        vertexCount += placed.shape->vertices.size();
+        indexCount += placed.shape->indices.size();
+    }
+
+    MeshData mesh;
+    mesh.vertices.reserve(vertexCount);
+    mesh.indices.reserve(indexCount);
+    for (const Placed& placed : shapes) {
+        mesh.Append(*placed.shape, placed.matrix);
     }
     return mesh;
 }
 
-void MeshPart::AppendTo(MeshData& mesh, const Fineness& outer) const {
+void MeshPart::Collect(std::vector<Placed>& shapes, const Fineness& outer) const {
     const Fineness fineness{outer.scale * Largest(_scale), outer.isCoarse};
-    MeshData shape = BuildShape(fineness);
-    if (fineness.isCoarse && Largest(shape.Measure().HalfSize()) * 2 * fineness.scale < SmallestCaster) {
+    const auto shape = PaintedShape(fineness);
+    if (fineness.isCoarse && Largest(shape->Measure().HalfSize()) * 2 * fineness.scale < SmallestCaster) {
         return;
     }
+
+    const std::size_t first = shapes.size();
+    for (int i = 0; i < _repeat.count; ++i) {
+        const auto times = static_cast<float>(i);
+        shapes.push_back({shape, Compose(_repeat.step * times, Euler(_repeat.turn * times), One) *
+                                     Compose(_position, _rotation, _scale)});
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        Mat4 flip(1);
+        flip[axis][axis] = -1;
+        for (std::size_t i = first, end = shapes.size(); _mirror[axis] && i < end; ++i) {
+            shapes.push_back({shape, flip * shapes[i].matrix});
+        }
+    }
+}
+
+std::shared_ptr<const MeshData> MeshPart::PaintedShape(const Fineness& fineness) const {
+    const bool isPainted = _color != White || _topColor || _glow > 0;
+    if (_shape == Shape::Mesh && !isPainted && std::abs(fineness.scale - 1) < SameFineness) {
+        // Borrowed, not owned: a level names the same few meshes hundreds of times.
+        return {std::shared_ptr<void>(), fineness.isCoarse ? &_mesh->CoarseData() : &_mesh->Data()};
+    }
+    MeshData shape = BuildShape(fineness);
     if (_sides && *_sides <= MostFacetedSides && !fineness.isCoarse) {
         shape = Shapes::Faceted(shape);
     }
-    Paint(shape);
-
-    MeshData copies;
-    for (int i = 0; i < _repeat.count; ++i) {
-        const auto times = static_cast<float>(i);
-        copies.Append(shape, Compose(_repeat.step * times, Euler(_repeat.turn * times), One) *
-                                 Compose(_position, _rotation, _scale));
+    if (isPainted) {
+        Paint(shape);
     }
-    for (int axis = 0; axis < 3; ++axis) {
-        if (_mirror[axis]) {
-            Mat4 flip(1);
-            flip[axis][axis] = -1;
-            copies.Append(MeshData(copies), flip);
-        }
-    }
-    mesh.Append(copies, Mat4(1));
+    return std::make_shared<MeshData>(std::move(shape));
 }
 
 MeshData MeshPart::BuildShape(const Fineness& fineness) const {

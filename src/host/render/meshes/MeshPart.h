@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,9 +38,15 @@ private:
         Vec3 turn = Zero;
     };
 
+    struct Placed {
+        std::shared_ptr<const MeshData> shape;
+        Mat4 matrix;
+    };
+
     void DescribeShape(Fields& fields);
     void DescribeEnds(Fields& fields);
-    void AppendTo(MeshData& mesh, const Fineness& outer) const;
+    void Collect(std::vector<Placed>& shapes, const Fineness& outer) const;
+    std::shared_ptr<const MeshData> PaintedShape(const Fineness& fineness) const;
     MeshData BuildShape(const Fineness& fineness) const;
     void Paint(MeshData& shape) const;
 

@@ -147,7 +147,10 @@ std::vector<std::uint32_t> Triangulate(std::span<const Vec2> polygon) {
 } // namespace
 
 MeshData Box(const Vec3& size) {
+    constexpr std::size_t Faces = 6;
     MeshData mesh;
+    mesh.vertices.reserve(4 * Faces);
+    mesh.indices.reserve(6 * Faces);
     for (const float side : {-1.0f, 1.0f}) {
         AddFace(mesh, Right * size * side / 2.0f, Forward * size, Up * size, Right * side);
         AddFace(mesh, Up * size * side / 2.0f, Right * size, Forward * size, Up * side);
