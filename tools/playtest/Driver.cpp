@@ -8,12 +8,16 @@
 #include <fmt/format.h>
 
 #include "host/Host.h"
+#include "playtest/ContentCheck.h"
 #include "playtest/Failure.h"
+#include "playtest/Monkey.h"
+#include "playtest/autopilot/Autopilot.h"
 
 namespace Karvel::Playtest {
 namespace {
 
 constexpr float LongestWait = 1e6f;
+constexpr int HighestLevel = 1'000'000;
 
 template <class T>
 T Number(const std::string& text, T least, T most) {
@@ -78,6 +82,11 @@ Json Driver::Execute(const std::string& line) {
         {"shot", " FILE", &Driver::Shot},
         {"state", "", &Driver::State},
         {"journal", "", &Driver::Journal},
+        {"finish", "", &Driver::Finish},
+        {"rush", "", &Driver::Rush},
+        {"campaign", " LEVEL", &Driver::Campaign},
+        {"monkey", " SECONDS", &Driver::Monkey},
+        {"resume", "", &Driver::Resume},
         {"check", "", &Driver::Check},
         {"stats", "", &Driver::Stats},
     };
@@ -168,8 +177,41 @@ Json Driver::Stats(Arguments /*arguments*/) {
     return ReportStats(_session.TakeMeasurements());
 }
 
+Json Driver::Finish(Arguments /*arguments*/) {
+    return Autopilot(_session, _finger).Finish(Style::Careful);
+}
+
+Json Driver::Rush(Arguments /*arguments*/) {
+    return Autopilot(_session, _finger).Finish(Style::Blind);
+}
+
+Json Driver::Campaign(Arguments arguments) {
+    const int lastLevel = Number(arguments[0], 1, HighestLevel);
+    Json attempts = Json::array();
+    try {
+        Autopilot(_session, _finger).Campaign(lastLevel, attempts);
+    } catch (const Failure& failure) {
+        return {{"ok", false}, {"error", failure.what()}, {"attempts", attempts}};
+    }
+    return {{"attempts", attempts}};
+}
+
+Json Driver::Monkey(Arguments arguments) {
+    PlayLikeAMonkey(_session, _finger, Number(arguments[0], 0.0f, LongestWait));
+    return {};
+}
+
+Json Driver::Resume(Arguments /*arguments*/) {
+    Autopilot(_session, _finger).GetIntoPlay();
+    return {};
+}
+
 Json Driver::Check(Arguments /*arguments*/) {
-    return {{"problems", Host::Resources::CheckAll()}};
+    const std::vector<std::string> problems = CheckContent();
+    if (problems.empty()) {
+        return {{"problems", problems}};
+    }
+    return {{"ok", false}, {"error", "the content has problems"}, {"problems", problems}};
 }
 
 } // namespace Karvel::Playtest

@@ -35,6 +35,11 @@ private:
     Json State(Arguments arguments);
     Json Journal(Arguments arguments);
     Json Stats(Arguments arguments);
+    Json Finish(Arguments arguments);
+    Json Rush(Arguments arguments);
+    Json Campaign(Arguments arguments);
+    Json Monkey(Arguments arguments);
+    Json Resume(Arguments arguments);
     Json Check(Arguments arguments);
 
     Session& _session;

@@ -30,9 +30,13 @@ void MorphBehaviour::Construct(IInputService& inputService, ISaveLoadService& sa
     _progressData = &saveLoadService.PersistentData().ProgressData;
 }
 
+bool MorphBehaviour::IsAvailable() const {
+    return IsActiveAndEnabled() && _progressData->Level >= _levelToStartMorph && _inputService->Active() &&
+           !_creature->GetFeverMode().IsActivated() && !_creature->GetHealth().IsDead();
+}
+
 void MorphBehaviour::OnUpdate() {
-    if (_progressData->Level < _levelToStartMorph || !_inputService->Active() ||
-        _creature->GetFeverMode().IsActivated() || _creature->GetHealth().IsDead()) {
+    if (!IsAvailable()) {
         return;
     }
     // Once seen, the creature does not wait to be sure that the player has let go for good.
@@ -77,9 +81,10 @@ void MorphBehaviour::Morph() {
     prop.SetPosition(_creature->GetTransform().Position());
     prop.SetLocalScale(PropStartScale);
     prop.GetObject().SetActive(true);
-    _objectScaleTween.Replace(Host::Tweens::Scale(this, prop, _morphObject->FinalScale(), CreatureSystems::ShrinkDuration)
-                                  .SetDelay(CreatureSystems::ShrinkDelay)
-                                  .SetPhase(Host::TweenPhase::Physics));
+    _objectScaleTween.Replace(
+        Host::Tweens::Scale(this, prop, _morphObject->FinalScale(), CreatureSystems::ShrinkDuration)
+            .SetDelay(CreatureSystems::ShrinkDelay)
+            .SetPhase(Host::TweenPhase::Physics));
     _isMorphed = true;
 }
 

@@ -15,6 +15,8 @@ public:
     void Describe(Host::Fields& fields) override;
     void Construct(IInputService& inputService, ISaveLoadService& saveLoadService);
 
+    /// Whether letting go would hide the creature now.
+    bool IsAvailable() const;
     bool IsMorphed() const { return _isMorphed; }
 
     Host::Event<> StartMorph;

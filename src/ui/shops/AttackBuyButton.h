@@ -24,6 +24,8 @@ public:
     void Describe(Host::Fields& fields) override;
     void Construct(IHapticsService& hapticsService, IAdvertisingService& advertisingService);
 
+    const Game::Player::CreatureAttack& GetAttack() const { return *_creatureAttack; }
+
     void OnAdsButtonClick();
 
 private:

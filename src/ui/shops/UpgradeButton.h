@@ -24,6 +24,8 @@ public:
     void Describe(Host::Fields& fields) override;
     void Construct(IHapticsService& hapticsService, IAdvertisingService& advertisingService);
 
+    const Game::Player::Upgrade& GetUpgrade() const { return *_upgrade; }
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

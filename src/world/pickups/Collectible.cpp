@@ -37,6 +37,10 @@ void Collectible::Collect(Host::Transform& collectorTransform) {
     _collectAnimation->Play(collectorTransform, {this, &Collectible::OnArrived});
 }
 
+bool Collectible::IsArmed() const {
+    return _trigger->Enabled();
+}
+
 void Collectible::SetArmed(bool isArmed) {
     _trigger->SetEnabled(isArmed);
 }

@@ -27,6 +27,9 @@ public:
 
     void Collect(Host::Transform& collectorTransform) override;
 
+    /// Whether a collector would pick it up now.
+    bool IsArmed() const;
+
 protected:
     void SetArmed(bool isArmed);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/Finger.h"
+#include "playtest/Reports.h"
+#include "playtest/autopilot/LevelPilot.h"
+#include "playtest/autopilot/MenuPilot.h"
+
+namespace Karvel::Playtest {
+
+/// Plays the game through the finger, as a player would. Being stuck is a Failure.
+class Autopilot {
+public:
+    Autopilot(Session& session, Finger& finger) : _session(session), _finger(finger) {}
+
+    /// Plays the level until it is won or lost, and tells how it went.
+    Json Finish(Style style);
+
+    /// Plays on until a level is behind it, adding each attempt to the list.
+    void Campaign(int lastLevel, Json& attempts);
+
+    /// Goes on from wherever the game stands until play is running.
+    void GetIntoPlay();
+
+private:
+    Json Play(Style style, MenuPilot& menus);
+    void LeaveLevel(MenuPilot& menus);
+    /// Taps what the menu pilot wants tapped; false if that is nothing.
+    bool UseMenus(MenuPilot& menus);
+    void StepTowardsPlay(MenuPilot& menus);
+    void RequireInTime(float deadline) const;
+
+    Session& _session;
+    Finger& _finger;
+};
+
+} // namespace Karvel::Playtest
