@@ -126,10 +126,13 @@ TEST_F(EncounterTest, ABossIsBeatenInThreeRounds) {
 
     std::vector<Host::Vec3> stands;
     for (int round = 1; round <= boss.TotalLives(); ++round) {
-        ASSERT_TRUE(RunUntil([&] { return body.CanBeAttacked(); })) << "round " << round;
-        const Host::Vec3 stand = stands.emplace_back(body.GetTransform().Position());
-        const Host::Vec3 behind = stand - body.GetTransform().Forward() * 1.7f;
-        Teleport(behind.x, behind.z);
+        // The creature stays on its heels, so the boss is already within reach when it arrives.
+        ASSERT_TRUE(RunUntil([&] {
+            const Host::Vec3 behind = body.GetTransform().Position() - body.GetTransform().Forward() * 1.7f;
+            Teleport(behind.x, behind.z);
+            return body.CanBeAttacked();
+        }));
+        stands.push_back(body.GetTransform().Position());
         ASSERT_TRUE(RunUntil([&] { return boss.TimesAttacked() == round; })) << "round " << round;
         EXPECT_FALSE(body.CanBeAttacked());
     }
