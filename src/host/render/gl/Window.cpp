@@ -19,6 +19,14 @@ bool CanBeSeen(std::string_view driver) {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+/// Looking for a Wayland compositor where there can be none prints a complaint of its own.
+void SkipAbsentCompositor() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR") &&
+        !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+}
+
 Int2 FittedToDesktop(const Int2& size) {
     SDL_Rect desktop{};
     const bool isTooTall = SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < size.y;
@@ -28,8 +36,11 @@ Int2 FittedToDesktop(const Int2& size) {
 } // namespace
 
 Window::Window(const DisplaySettings& settings) : _isVisible(settings.isVisible) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!_isVisible) {
+    if (_isVisible) {
+        SkipAbsentCompositor();
+    } else {
+        // Nobody reads the events of a hidden window, so SDL must not turn signals into them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (_isVisible && !CanBeSeen(SDL_GetCurrentVideoDriver()))) {
