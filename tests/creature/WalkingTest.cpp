@@ -1,0 +1,96 @@
+#include "creature/legs/LegRenderer.h"
+#include "creature/body/VisualTargetSizeUpdater.h"
+#include "creature/camera/CameraTurning.h"
+#include "creature/camera/FollowingCamera.h"
+#include "host/physics/Collider.h"
+#include "creature/CreatureTest.h"
+
+namespace Testing {
+namespace {
+
+using WalkingTest = CreatureTest;
+
+TEST_F(WalkingTest, FeetStayPlantedInARingWhileTheBodyGlides) {
+    Play();
+    Steer({0, 1});
+    RunFor(0.7f);
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    std::vector<Host::Vec3> feet;
+    for (const auto& leg : legs) {
+        feet.push_back(leg->EndPoint().Position());
+    }
+
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(Position().y, Hero().CurrentSettings().LegsStartHeight(), 0.05);
+        int moved = 0;
+        Host::Vec3 middle = Host::Zero;
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            const Host::Vec3 foot = legs[i]->EndPoint().Position();
+            moved += std::exchange(feet[i], foot) != foot;
+            middle += foot / static_cast<float>(legs.size());
+        }
+        EXPECT_LE(moved, 2);
+        EXPECT_THAT(Host::Flat(middle), IsNear(Host::Flat(Position()), 1.2));
+    }
+}
+
+TEST_F(WalkingTest, ItClimbsAWallAndComesDownTheFarSide) {
+    Play();
+    const Host::Vec3 wall = Place("{layer: Wall, BoxCollider: {size: [12, 2.6, 1], center: [0, 1.3, 0]}}", {0, 0, 2}).GetTransform().Position();
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return Position().z > wall.z; }, 2));
+    EXPECT_GT(Position().y, 2.6f);
+    ASSERT_TRUE(RunUntil([] { return Position().y < Hero().CurrentSettings().LegsStartHeight() + 0.05f; }, 2));
+    EXPECT_FALSE(Hero().IsClimbing());
+}
+
+TEST_F(WalkingTest, AnInterruptedShowStillCompletesButAHideThatIsWaitingDoesNot) {
+    Start();
+    LegRenderer& limb = Hero().Legs().front()->GetLegRenderer();
+    std::string calls;
+    limb.HideLegWithDuration(0, 0);
+    limb.ShowLegWithDuration(1, {&engine, [&calls] { calls += "shown "; }});
+    RunFor(0.5f);
+    limb.HideLegWithDuration(0.1f, 1, {&engine, [&calls] { calls += "hidden "; }});
+    limb.ShowLegWithDuration(1, {&engine, [&calls] { calls += "again"; }});
+    RunFor(0.55f);
+    EXPECT_EQ(calls, "shown again") << "a half drawn limb needs half the time";
+}
+
+TEST_F(WalkingTest, ThePreciseSchedulerAlsoKeepsTheFeetUpAndABoxCanFollowThem) {
+    Play();
+    Host::Object& other = Spawn(R"(
+        include: [Scenes/Creature]
+        children:
+          FeverVisuals: remove
+          CameraRig: remove
+          MainCamera: remove
+          CreatureContainer/Creature:
+            LegUpdater: remove
+            LegUpdaterPrecise: {creature: ., legs: Legs/*}
+            CharacterController: {radius: 0.3}
+          Bounds: {BoxCollider: {trigger: true}, VisualTargetSizeUpdater: {creature: CreatureContainer/Creature, boxCollider: .}}
+    )");
+    Steer({0, 1});
+    RunFor(1.5f);
+    const auto& bounds = *other.FindObject("Bounds");
+    EXPECT_THAT(bounds.GetTransform().Position(), IsNear(other.FindInChildren<Creature>()->GetTransform().Position(), 2.5));
+    EXPECT_GT(bounds.GetTransform().Position().z, 4);
+    EXPECT_GT(bounds.Find<Host::BoxCollider>()->Size().x, 2);
+}
+
+TEST_F(WalkingTest, TheCameraTurnsAtAZoneAndARotatorSwaysWithTheSteering) {
+    Play();
+    Place("{layer: CreatureZone, BoxCollider: {size: 2, trigger: true}, CameraAngleChanger: {newYAngle: 90}}", Host::Zero);
+    const Host::Transform& swayed = Spawn("CameraRotator: {rotationDuration: 0.1}").GetTransform();
+    for (const float side : {1.0f, -1.0f}) {
+        Steer({side, 0});
+        RunFor(0.6f);
+        EXPECT_NEAR(Host::DeltaAngle(0, Host::EulerAngles(swayed.Rotation()).y), 20 * side, 0.1);
+    }
+    EXPECT_THAT(Host::EulerAngles(Service<FollowingCamera>().GetTransform().Rotation()), IsNear(Host::Vec3(55, 90, 0), 0.1));
+}
+
+} // namespace
+} // namespace Testing
