@@ -9,6 +9,9 @@
 #include "creature/CreatureTest.h"
 
 namespace Testing {
+
+enum class Ending { Dying, Winning, Reloading };
+
 namespace {
 
 using Karvel::Flow;
@@ -196,8 +199,6 @@ TEST_F(PowersTest, DyingInAnAttackLeavesItDeadAndStill) {
     RunFor(2);
     EXPECT_LT(Hero().VisualTransform().Position().y, 0.2f);
 }
-
-enum class Ending { Dying, Winning, Reloading };
 
 /// A level ends in the middle of something that has tweens, callbacks or shared materials in its hands.
 class InterruptionTest : public PowersTest, public testing::WithParamInterface<std::tuple<std::string, Ending>> {
