@@ -28,11 +28,14 @@ protected:
         BeginPlayAlone();
     }
 
+    /// Leaves the finger resting on the joystick.
     void BeginPlayAlone() {
         for (Attackable* enemy : Host::Scenes::Active().Root().FindAllInChildren<Attackable>()) {
             enemy->GetObject().SetActive(false);
         }
-        BeginPlay();
+        Steer({0, 1});
+        WaitFor(Karvel::FlowState::Gameplay);
+        Steer({0, 0});
     }
 
     static Creature& Hero() { return Service<Creature>(); }

@@ -31,7 +31,7 @@ protected:
 
     /// Begins to play in the flow that has the attack, as a player who has just got it.
     void PlayWithAttack(const std::string& name) {
-        Play({.flow = name == "PushThrow" ? Flow::Alternative : Flow::Live, .kit = "{rewarded: unavailable}"});
+        Play({.level = 2, .flow = name == "PushThrow" ? Flow::Alternative : Flow::Live, .kit = "{rewarded: unavailable}"});
         auto& attack = Load<CreatureAttack>("CreatureAttacks/" + name);
         attack.UnlockForAd();
         attack.Equip();
@@ -124,7 +124,6 @@ TEST_F(PowersTest, OnABonusLevelThePusherBowlsPeopleOver) {
 
 TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
     Play({.level = FirstDisguiseLevel});
-    Steer({0, 0});
     Place("include: Markers/Guard", {0, 0, 5}, FacingSouth);
     ASSERT_TRUE(RunUntil([] { return Hero().IsUnderVision(); }, 5));
     Lift();
@@ -143,6 +142,7 @@ TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
 
 TEST_F(PowersTest, ItDoesNotHideOnEarlyLevelsOrWhenDead) {
     Play({.level = 2});
+    Lift();
     RunFor(2);
     EXPECT_FALSE(Hero().GetMorphBehaviour().IsMorphed());
 
@@ -205,6 +205,7 @@ class InterruptionTest : public PowersTest, public testing::WithParamInterface<s
 protected:
     void Enter(const std::string& situation) {
         if (situation == "Disguise") {
+            Lift();
             ASSERT_TRUE(RunUntil([] { return Hero().GetMorphBehaviour().IsMorphed(); }, 2));
         } else if (situation == "Possession") {
             Place("include: Markers/Ninja", {0, 0, 1});
@@ -230,6 +231,7 @@ protected:
             }
             WaitFor(FlowState::Lost);
         }
+        Lift();
         RunFor(ending == Ending::Reloading ? 0 : 2);
         Host::Scenes::Load(Host::Scenes::Active().Name(), Host::LoadSceneMode::Single);
         WaitForNextLevel();

@@ -82,7 +82,7 @@ TEST_F(WalkingTest, ThePreciseSchedulerAlsoKeepsTheFeetUpAndABoxCanFollowThem) {
 
 TEST_F(WalkingTest, TheCameraTurnsAtAZoneAndARotatorSwaysWithTheSteering) {
     Play();
-    Place("{layer: CreatureZone, BoxCollider: {size: 2, trigger: true}, CameraAngleChanger: {newYAngle: 90}}", Host::Zero);
+    Place("{layer: CreatureZone, BoxCollider: {size: 2, trigger: true}, CameraAngleChanger: {newYAngle: 90, duration: 0.2}}", Host::Zero);
     const Host::Transform& swayed = Spawn("CameraRotator: {rotationDuration: 0.1}").GetTransform();
     for (const float side : {1.0f, -1.0f}) {
         Steer({side, 0});

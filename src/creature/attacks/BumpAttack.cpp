@@ -1,6 +1,8 @@
 #include "creature/attacks/BumpAttack.h"
 
 #include "core/CustomExtensions.h"
+#include "core/pool/IVfxParticlesSpawner.h"
+#include "core/pool/ParticleVfx.h"
 #include "creature/body/Creature.h"
 #include "creature/body/CreatureSystems.h"
 #include "host/physics/RigidBody.h"
@@ -26,6 +28,7 @@ void BumpAttack::Describe(Host::Fields& fields) {
     fields.Optional("shortRangeCurve", _shortRangeCurve);
     fields.Optional("mediumRangeCurve", _mediumRangeCurve);
     fields.Optional("longRangeCurve", _longRangeCurve);
+    fields.Required("impactVfx", _impactVfx);
 }
 
 void BumpAttack::Perform(Victim victim) {
@@ -52,6 +55,7 @@ const Host::Curve& BumpAttack::GetEase(float distanceToAttackable) const {
 
 void BumpAttack::Hit(World::IAttackable& victim, const Host::Vec3& direction) {
     Creature& creature = GetCreature();
+    creature.VfxParticlesSpawner().SpawnParticleVfx(_impactVfx, victim.GetTransform().Position() + Host::Up).Play();
     victim.TurnOnRagdoll();
     creature.SfxPlayer().Play(World::AudioClipType::CreatureBump, 1);
     creature.Haptic(Host::HapticPreset::MediumImpact);

@@ -20,6 +20,7 @@ private:
     Host::Curve _shortRangeCurve;
     Host::Curve _mediumRangeCurve;
     Host::Curve _longRangeCurve;
+    Host::Template<ParticleVfx> _impactVfx;
 };
 
 } // namespace Karvel::Scripts::Game::Player
