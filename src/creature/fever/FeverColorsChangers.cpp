@@ -49,11 +49,11 @@ void FeverBackColorsChanger::ShowFever(bool isFever) {
 
 void FeverWallsColorsChanger::Describe(Host::Fields& fields) {
     fields.Required("wallFeverColor", _wallFeverColor);
-    fields.Required("wallTopLineFeverColor", _wallTopLineFeverColor);
-    fields.Required("wallMiddleLineFeverColor", _wallMiddleLineFeverColor);
+    fields.Optional("wallTopLineFeverColor", _wallTopLineFeverColor);
+    fields.Optional("wallMiddleLineFeverColor", _wallMiddleLineFeverColor);
     fields.Required("wallMaterials", _wallMaterials);
-    fields.Required("wallTopLineMaterials", _wallTopLineMaterials);
-    fields.Required("wallMiddleLineMaterials", _wallMiddleLineMaterials);
+    fields.Optional("wallTopLineMaterials", _wallTopLineMaterials);
+    fields.Optional("wallMiddleLineMaterials", _wallMiddleLineMaterials);
 }
 
 void FeverWallsColorsChanger::OnStart() {
