@@ -35,6 +35,8 @@ protected:
         }
         Steer({0, 1});
         WaitFor(Karvel::FlowState::Gameplay);
+        // Nobody sees a creature that has not moved yet.
+        RunFrames(1);
         Steer({0, 0});
     }
 

@@ -123,8 +123,10 @@ TEST_F(PowersTest, OnABonusLevelThePusherBowlsPeopleOver) {
 }
 
 TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
-    Play({.level = FirstDisguiseLevel});
-    Place("include: Markers/Guard", {0, 0, 5}, FacingSouth);
+    Start({.level = FirstDisguiseLevel});
+    RunFor(1);
+    BeginPlayAlone();
+    Host::Object& guard = Place("include: Markers/Guard", {0, 0, 5}, FacingSouth);
     ASSERT_TRUE(RunUntil([] { return Hero().IsUnderVision(); }, 5));
     Lift();
     ASSERT_TRUE(RunUntil(IsHidden, 0.5f));
@@ -136,7 +138,7 @@ TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
     Steer({0, 0});
     EXPECT_FALSE(IsHidden());
     EXPECT_TRUE(Hero().GetObject().Find<VisionTarget>()->CanBeSeen());
-    Find<Attackable>().GetObject().SetActive(false);
+    guard.SetActive(false);
     ExpectInControl();
 }
 
