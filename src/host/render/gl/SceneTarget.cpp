@@ -19,7 +19,7 @@ uniform vec2 pixel;
 in vec2 place;
 out vec4 result;
 
-float Brightness(vec2 corner) { return texture(picture, place + corner * pixel).g; }
+float Brightness(vec2 corner) { return dot(texture(picture, place + corner * pixel).rg, vec2(0.5)); }
 
 void main() {
     float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));

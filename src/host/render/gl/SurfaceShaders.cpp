@@ -61,8 +61,10 @@ void main() {
     // Faces that turn towards the camera get a little more, so that shapes still read in the shade.
     vec3 toEye = normalize(EYE - position);
     vec3 ambient = mix(GROUND, SKY, normal.y * 0.5 + 0.5) * (0.88 + 0.15 * dot(normal, toEye));
-    shaded *= mix(ambient, vec3(1.0), glow);
-    sunlight = albedo.rgb * SUN * (clamp(dot(normal, TO_SUN) * 1.2, 0.0, 1.1) * (1.0 - glow));
+    // Warm colours keep some of the sun in the shade, where blue light alone would turn yellow to olive.
+    vec3 kept = SUN * vec3(0.6, 0.2, 0.0) * max(albedo.r - albedo.b, 0.0);
+    shaded *= mix(ambient + kept, vec3(1.0), glow);
+    sunlight = albedo.rgb * (SUN - kept) * (clamp(dot(normal, TO_SUN) * 1.2, 0.0, 1.1) * (1.0 - glow));
     lift = position.y * 0.2 + 0.86 + abs(normal.y) + glow;
 #endif
     shaded += EMISSION;
