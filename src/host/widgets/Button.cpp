@@ -11,7 +11,6 @@ void Button::Describe(Fields& fields) {
     fields.Optional("interactable", _interactable);
     fields.Optional("padding", _padding);
     fields.Optional("pressedTint", _pressedTint);
-    fields.Optional("disabledTint", _disabledTint);
 }
 
 bool Button::AcceptsClicks() const {
@@ -25,9 +24,7 @@ bool Button::AcceptsClicks() const {
 }
 
 void Button::Modify(WidgetState& state, const Canvas& /*canvas*/) const {
-    if (!_interactable) {
-        state.tint = state.tint * _disabledTint;
-    } else if (_isPressed) {
+    if (_isPressed) {
         state.tint = state.tint * _pressedTint;
     }
 }

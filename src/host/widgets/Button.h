@@ -10,7 +10,7 @@ namespace Host {
 /// interactable.
 class Button final : public Widget, public IPointerHandler {
 public:
-    /// Fields: interactable, padding, pressedTint, disabledTint.
+    /// Fields: interactable, padding, pressedTint.
     void Describe(Fields& fields) override;
 
     bool Interactable() const { return _interactable; }
@@ -31,7 +31,6 @@ private:
     bool _interactable = true;
     float _padding = 0;
     Color _pressedTint{0.86f, 0.86f, 0.9f, 1};
-    Color _disabledTint;
     bool _isPressed = false;
 };
 

@@ -17,15 +17,12 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
-    /// False lets touches pass through.
-    bool TakesTouches() const { return _takesTouches; }
-    void SetTakesTouches(bool takesTouches) { _takesTouches = takesTouches; }
-
     void Modify(WidgetState& state, const Canvas& canvas) const override;
 
 private:
     float _alpha = 1;
     bool _interactable = true;
+    /// False lets touches pass through.
     bool _takesTouches = true;
 };
 

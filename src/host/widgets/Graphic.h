@@ -15,12 +15,11 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
-    /// Whether it swallows the touches on its rectangle, however transparent it is.
-    void SetBlocksTouches(bool blocks) { _blocksTouches = blocks; }
     bool TakesTouchAt(const Vec2& point) const override;
 
 private:
     Color _color;
+    /// Whether it swallows the touches on its rectangle, however transparent it is.
     bool _blocksTouches = false;
 };
 
