@@ -68,6 +68,21 @@ TEST_F(GuardTest, NoticesShootsChasesAndGivesUp) {
     EXPECT_TRUE(RunUntilState(guard, EnemyState::Patrol));
 }
 
+TEST_F(GuardTest, AGuardWhoIsAlertedWhileShootingStillLetsGoInTheEnd) {
+    auto& vision = Place<EnemyVision>("Guard", 0, 4, "rotation: [0, 180, 0]");
+    for (const float secondsInSightAfterAlert : {1.0f, 0.0f}) {
+        creature->UpdateVisibilityForEnemy(true);
+        ASSERT_TRUE(RunUntilState(*vision.GetEnemy(), EnemyState::Wait));
+        vision.Alert(Host::Zero);
+        RunFor(secondsInSightAfterAlert);
+
+        creature->UpdateVisibilityForEnemy(false);
+        RunFrames(1);
+        EXPECT_FALSE(creature->IsUnderVision());
+        EXPECT_EQ(ShotsDuring(0.6f), 0);
+    }
+}
+
 TEST_F(GuardTest, AKilledGuardLetsGoAndItsRagdollComesToRest) {
     auto& guard = Place<Attackable>("Guard", 0, 4, "rotation: [0, 180, 0]");
     ASSERT_TRUE(RunUntilCreatureIsHurt());

@@ -205,8 +205,15 @@ void EnemyVision::UpdateWait() {
 }
 
 void EnemyVision::TrackSeenCharacter() {
-    const bool couldSeeTarget = std::exchange(can_see_target, CanSeeVisionTarget(seen_character.Get()));
-    if (seen_character && couldSeeTarget && !can_see_target) {
+    if (CanSeeVisionTarget(seen_character.Get())) {
+        can_see_target = true;
+    } else {
+        LoseSight();
+    }
+}
+
+void EnemyVision::LoseSight() {
+    if (std::exchange(can_see_target, false) && seen_character) {
         onLostTarget.Raise(*seen_character);
     }
 }
@@ -245,6 +252,7 @@ void EnemyVision::Notice(VisionTarget& target) {
 
 void EnemyVision::Detect(VisionTarget& target, SeenDistance distance) {
     Chase(target);
+    can_see_target = true;
     onDetectTarget.Raise(target, distance);
 }
 
@@ -253,7 +261,8 @@ void EnemyVision::Alert(VisionTarget& target) {
 }
 
 void EnemyVision::Alert(const Host::Vec3& position) {
-    if (enemy) {
+    if (enemy && !enemy->IsRunning()) {
+        LoseSight();
         enemy->Alert(position);
     }
     vision_timer = 0;
@@ -269,6 +278,7 @@ void EnemyVision::Chase(VisionTarget& target) {
 }
 
 void EnemyVision::ResumeDefault() {
+    LoseSight();
     seen_character = nullptr;
     wait_timer = 0;
     ChangeState(dont_return ? EnemyState::Confused : EnemyState::Patrol);

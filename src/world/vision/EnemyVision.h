@@ -81,6 +81,8 @@ private:
     void UpdateConfused();
     void UpdateWait();
     void TrackSeenCharacter();
+    /// However the enemy comes to look away, each detection ends in one loss: its gun and its target rely on that.
+    void LoseSight();
     void DetectThroughAllies();
     void DetectTouches();
 

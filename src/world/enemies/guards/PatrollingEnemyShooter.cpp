@@ -36,6 +36,7 @@ void PatrollingEnemyShooter::OnDisable() {
 
 void PatrollingEnemyShooter::HandleTargetDetected(VisionTarget& target) {
     if (StartShooting(target.GetHealth(), Draw::WithFirstShot)) {
+        _delayTween.Kill();
         _enemyVision->WaitFor(std::numeric_limits<float>::infinity());
     }
 }
