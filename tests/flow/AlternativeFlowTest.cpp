@@ -58,6 +58,16 @@ TEST_F(AlternativeFlow, ADeathInTheFrameOfTheWinTakesNothingBack) {
     EXPECT_EQ(Level(), BossLevel);
 }
 
+TEST_F(AlternativeFlow, TheTutorialIsWonOnceItsOwnScreenHasFinished) {
+    StartPlayingAt(FirstLevel - 1);
+    ReachTheEnd();
+    Mediator().CreatureDied();
+    RunFor(1.8f);
+    EXPECT_EQ(CurrentScreen(), "TutorialCompletedScreen");
+    EXPECT_EQ(CurrentFlowState(), FlowState::Gameplay);
+    WaitFor(FlowState::Won, 0.5f);
+}
+
 TEST_F(AlternativeFlow, TheChestRoomNeedsThreeKeys) {
     StartPlayingAt(FirstLevel, R"({"PlayerData": {"ChestKeys": 2}})");
     ReachTheEnd();

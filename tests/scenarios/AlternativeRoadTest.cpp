@@ -48,7 +48,7 @@ TEST(AlternativeRoad, AcceptingTheLossReportsTheLevelThatWasPlayed) {
                 AllOf(Contains(StartsWith("levelFail level_9 ")), Not(Contains(HasSubstr("self_game")))));
 }
 
-TEST(AlternativeRoad, TheTutorialEndsWithItsOwnScreenAndTheThirdKeyOpensTheChestRoom) {
+TEST(AlternativeRoad, TheThirdKeyOpensTheChestRoom) {
     Playtest game({.record = RecordAt(2, {{"ChestKeys", 2}}), .flow = "alternative"});
     EXPECT_EQ(game.Do("finish")["result"], "won");
     game.WaitForScreen("ChestRoomScreen");
