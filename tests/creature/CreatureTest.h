@@ -68,7 +68,7 @@ protected:
         RunFor(0.4f);
         EXPECT_LT(Position().z, start.z - 1);
         Steer({0, 1});
-        RunFor(0.6f);
+        RunFor(0.8f);
         Steer({0, 0});
         RunFor(0.4f);
 

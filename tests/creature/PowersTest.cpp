@@ -123,9 +123,13 @@ TEST_F(PowersTest, OnABonusLevelThePusherBowlsPeopleOver) {
 }
 
 TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
-    Start({.level = FirstDisguiseLevel});
+    Play({.level = FirstDisguiseLevel});
     RunFor(1);
-    BeginPlayAlone();
+    Lift();
+    EXPECT_TRUE(Hero().GetMorphBehaviour().IsMorphed()) << "a long touch ends in hiding at once";
+
+    // A short one does so only when the creature is seen.
+    Steer({0, 0});
     Host::Object& guard = Place("include: Markers/Guard", {0, 0, 5}, FacingSouth);
     ASSERT_TRUE(RunUntil([] { return Hero().IsUnderVision(); }, 5));
     Lift();
