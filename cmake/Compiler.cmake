@@ -4,7 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Without contraction ARM and x86 round alike.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wshadow=local -Wfloat-conversion -Werror)
+add_compile_options(-ffp-contract=off -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wfloat-conversion -Werror)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 find_program(CCACHE ccache)

@@ -8,6 +8,12 @@ target_link_libraries(sound PUBLIC fmt::fmt yaml-cpp)
 add_executable(karvel-sound tools/sound/Main.cpp)
 target_link_libraries(karvel-sound PRIVATE sound)
 
+# The waves are the same everywhere, so a build that would render them slowly takes the release build's.
+if(KARVEL_SOUNDS_FROM)
+    file(CREATE_LINK ${KARVEL_SOUNDS_FROM}/sounds ${PROJECT_BINARY_DIR}/sounds SYMBOLIC)
+    return()
+endif()
+
 set(resources ${PROJECT_SOURCE_DIR}/content/resources)
 file(GLOB_RECURSE recipes RELATIVE ${resources} CONFIGURE_DEPENDS ${resources}/*.sound)
 file(GLOB_RECURSE instruments CONFIGURE_DEPENDS ${resources}/*.instruments)

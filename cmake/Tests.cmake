@@ -9,9 +9,6 @@ target_link_libraries(test_support INTERFACE GTest::gmock GTest::gtest_main nloh
 # karvel_tests(NAME LIBRARY FOLDER...): one test program from the sources below the folders.
 function(karvel_tests name library)
     karvel_sources(sources ${ARGN})
-    if(NOT sources)
-        return()
-    endif()
     add_executable(${name} ${sources} tests/support/Folders.cpp)
     target_link_libraries(${name} PRIVATE ${library} host test_support)
     target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <host/Host.h>)
@@ -33,7 +30,5 @@ karvel_tests(tool-tests sound tests/tools)
 
 # These drive the real programs from outside.
 karvel_tests(scenario-tests host tests/scenarios)
-if(TARGET scenario-tests)
-    target_sources(scenario-tests PRIVATE tests/support/Playtest.cpp tests/support/Process.cpp)
-    add_dependencies(scenario-tests karvel karvel-playtest)
-endif()
+target_sources(scenario-tests PRIVATE tests/support/Playtest.cpp tests/support/Process.cpp)
+add_dependencies(scenario-tests karvel karvel-playtest)

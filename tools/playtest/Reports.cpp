@@ -96,6 +96,7 @@ Json ReportStats(Measurements measurements) {
         {"frames", frames.size()},
         {"frameMs", {{"median", milliseconds(50)}, {"p99", milliseconds(99)}, {"max", milliseconds(100)}}},
         {"loadMs", Rounded(measurements.slowestLoadMilliseconds)},
+        {"menuUpAt", measurements.menuUpAt},
         {"drawCalls", Percentile(frames, &FrameCost::drawCalls, 50)},
         {"triangles", Percentile(frames, &FrameCost::triangles, 50)},
         {"allocations", Percentile(frames, &FrameCost::allocations, 50)},

@@ -19,7 +19,7 @@ constexpr float MenuEntrance = 0.75f;
 } // namespace
 
 Session::Session(const LaunchOptions& options, std::uint64_t seed, bool drawsEveryFrame)
-    : _engine(options.EngineSettings(seed)) {
+    : _engine(options.EngineSettings(seed)), _drawsEveryFrame(drawsEveryFrame) {
     Host::Screen::SetSize(Host::Display::ScreenSizeFor(options.size));
     Host::Journal::SwitchOn();
     options.Launch();
@@ -29,8 +29,8 @@ Session::Session(const LaunchOptions& options, std::uint64_t seed, bool drawsEve
         }
         RunFrame();
     }
+    _measurements.menuUpAt = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     RunFor(MenuEntrance);
-    _drawsEveryFrame = drawsEveryFrame;
 }
 
 void Session::RunFrame() {

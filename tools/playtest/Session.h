@@ -21,6 +21,8 @@ struct Measurements {
     std::vector<FrameCost> frames;
     /// Frames that load a scene are kept apart from the others.
     float slowestLoadMilliseconds = 0;
+    /// When the first main menu was up, and drawn if frames are, by the system's monotonic clock in seconds.
+    double menuUpAt = 0;
 };
 
 /// The real game on a virtual clock of 60 frames a second.
@@ -48,7 +50,7 @@ private:
     Host::Engine _engine;
     Host::Lifecycle _lifecycle{_engine};
     std::optional<Host::Display> _display;
-    bool _drawsEveryFrame = false;
+    bool _drawsEveryFrame;
     std::int64_t _frames = 0;
     Measurements _measurements;
 };

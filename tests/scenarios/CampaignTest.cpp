@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include "support/Playtest.h"
+
+namespace {
+
+using Testing::Json;
+using Testing::Playtest;
+
+std::string AtLevel(int level) {
+    return fmt::format(R"({{"ProgressData": {{"Level": {}}}}})", level);
+}
+
+TEST(CampaignTest, TheContentHasNoProblems) {
+    Playtest game;
+    EXPECT_EQ(game.Try("check")["problems"], Json::array());
+}
+
+TEST(CampaignTest, TheLiveFlowCanBePlayedThroughEveryLocationWithoutAdverts) {
+    Playtest game({.kit = "rewarded: unavailable"});
+    game.Do("campaign 45");
+    EXPECT_EQ(game.Record()["ProgressData"]["Level"], 46);
+}
+
+TEST(CampaignTest, TheAlternativeFlowCanBePlayedThroughEveryLocation) {
+    Playtest game({.flow = "alternative"});
+    game.Do("campaign 20");
+    EXPECT_EQ(game.State()["scene"], "Gameplay2");
+    EXPECT_EQ(game.Record()["ProgressData"]["Level"], 21);
+}
+
+TEST(CampaignTest, TheSameSeedAndScriptGiveTheSameRunEvenIfPicturesAreTaken) {
+    const Testing::TemporaryFolder folder;
+    const auto play = [&folder](int seed, bool takesPictures) {
+        Playtest game({.record = AtLevel(4), .seed = seed});
+        if (takesPictures) {
+            game.Do("shot " + (folder.Path() / "shot.png").string());
+        }
+        return Json{game.Do("campaign 6"), game.Do("monkey 20"), game.State(), game.Journal()};
+    };
+    const Json first = play(7, false);
+    EXPECT_EQ(play(7, true), first);
+    EXPECT_NE(play(8, false), first);
+}
+
+TEST(CampaignTest, AMonkeyCausesNoFaultAndIsNeverTrapped) {
+    const Testing::PlaytestSetup setups[]{
+        {AtLevel(6), "fill: true"},
+        {AtLevel(15), "rewarded: refused"},
+        {AtLevel(4), "rewarded: unavailable", "alternative"},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.kit);
+        Playtest game(setup);
+        for (int round = 0; round < 4; ++round) {
+            game.Do("monkey 25");
+            game.Do("resume");
+        }
+    }
+}
+
+} // namespace

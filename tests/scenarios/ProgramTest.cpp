@@ -1,0 +1,129 @@
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "support/Playtest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Testing::Json;
+using Testing::Process;
+using Testing::TemporaryFolder;
+
+std::vector<std::string> WithEnvironment(std::vector<std::string> settings, const std::vector<std::string>& command) {
+    settings.insert(settings.begin(), "env");
+    settings.insert(settings.end(), command.begin(), command.end());
+    return settings;
+}
+
+TEST(ProgramTest, BadInputGetsOneClearLineAndAnExitStatus) {
+    const TemporaryFolder folder;
+    const std::string badKit = folder.Write("kit.yaml", "rewarded: maybe");
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        std::string message;
+    } cases[]{
+        {{"--flow", "other"}, 2, "expected live or alternative"},
+        {{"--size", "0x0"}, 2, "expected WxH"},
+        {{"--speed", "3"}, 2, "--save-dir"},
+        {{"--kit", badKit}, 1, "granted, refused or unavailable"},
+        {{"--kit", folder.Path() / "none.yaml"}, 1, "none.yaml"},
+        {{"--content", folder.Path()}, 1, "Application.yaml"},
+    };
+    for (const auto& [options, status, message] : cases) {
+        Process program(Process::Built("karvel-playtest", options));
+        EXPECT_EQ(program.Wait(), status) << options[0];
+        EXPECT_THAT(program.Errors(), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+}
+
+TEST(ProgramTest, AFailedCommandIsAnsweredAndSpoilsTheExitStatus) {
+    Testing::Playtest game;
+    for (const char* command : {"dance", "wait", "wait soon", "drag 2 0", "tap WinScreen/nextButton", "key F13"}) {
+        EXPECT_EQ(game.Try(command)["ok"], false) << command;
+    }
+    EXPECT_EQ(game.State()["flowState"], "MainMenu");
+    EXPECT_EQ(game.Close(), 1);
+}
+
+TEST(ProgramTest, WithoutADisplayTheGameSaysSoAndDoesNotRunUnseen) {
+    const TemporaryFolder folder;
+    Process game(WithEnvironment({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
+                                 Process::Built("karvel", {"--save-dir", folder.Path()})));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr("display"));
+}
+
+/// The real game in a real window, on a desktop of its own.
+class WindowTest : public testing::Test {
+protected:
+    void Run(const std::string& command) const {
+        Process shell({"env", display, "sh", "-c", command});
+        ASSERT_EQ(shell.Wait(), 0) << command << ": " << shell.Errors();
+    }
+
+    /// In grey, one byte a pixel.
+    std::string Picture() const {
+        const std::filesystem::path file = folder.Path() / "picture";
+        Run(fmt::format("import -silent -window root -depth 8 gray:{}", file.string()));
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    static double ShareChanged(const std::string& before, const std::string& after) {
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            changed += std::abs(static_cast<unsigned char>(before[i]) - static_cast<unsigned char>(after[i])) > 12;
+        }
+        return changed / static_cast<double>(before.size());
+    }
+
+    /// The machine may be slow or busy, so the test waits for what it wants to see instead of for a time.
+    static bool Eventually(const std::function<bool()>& isSeen) {
+        for (const auto end = std::chrono::steady_clock::now() + 180s; std::chrono::steady_clock::now() < end;) {
+            if (isSeen()) {
+                return true;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        return false;
+    }
+
+    TemporaryFolder folder;
+    Process desktop{{"Xvfb", "-displayfd", "1", "-screen", "0", "360x640x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display = "DISPLAY=:" + desktop.ReadLine().value();
+};
+
+TEST_F(WindowTest, TheMouseSteersTheCreatureAndSigtermSaves) {
+    Process game(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
+                                 Process::Built("karvel", {"--save-dir", folder.Path(), "--size", "360x640"})));
+    std::string menu = Picture();
+    const std::string black(menu.size(), '\0');
+    ASSERT_TRUE(Eventually([&] {
+        const std::string before = std::exchange(menu, Picture());
+        return ShareChanged(black, menu) > 0.9 && ShareChanged(before, menu) < 0.1;
+    })) << game.Errors();
+
+    // The camera follows the creature, so the whole level slides by; the menu's leaving changes only a sixth.
+    ASSERT_TRUE(Eventually([&] {
+        Run("xdotool mouseup 1 mousemove 180 330 mousedown 1 sleep 0.2 mousemove 180 250 sleep 1");
+        return ShareChanged(menu, Picture()) > 0.45;
+    })) << game.Errors();
+
+    Run("xdotool search --name Karvel windowsize 360 300 sleep 0.3 windowsize 130 640 sleep 0.3");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(Json::parse(std::ifstream(folder.Path() / "save.json"))["SKV"], "1.0.0");
+
+    desktop.Signal(SIGTERM);
+    desktop.Wait();
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+"""Drives karvel-playtest from Python."""
+
+import json
+import os
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+PROGRAM = Path(os.environ.get("KARVEL_PLAYTEST", ROOT / "build/release/karvel-playtest"))
+
+
+class Playtest:
+    """One run of the game, from a level or a whole record. Use it in a `with` block."""
+
+    def __init__(self, *options, level=1, record=None, kit=""):
+        self._scratch = tempfile.TemporaryDirectory()
+        folder = Path(self._scratch.name)
+        (folder / "save.json").write_text(json.dumps({"SKPD": {"ProgressData": {"Level": level}, **(record or {})}}))
+        (folder / "kit.yaml").write_text(kit)
+        self.started_at = time.monotonic()
+        self._process = subprocess.Popen(
+            [PROGRAM, "--save-dir", folder, "--kit", folder / "kit.yaml", *map(str, options)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, error, *_):
+        self._process.communicate()
+        self._scratch.cleanup()
+        if self._process.returncode != 0 and not error:
+            raise RuntimeError(f"{PROGRAM.name} ended with status {self._process.returncode}")
+
+    def do(self, *commands):
+        """Gives the last command's answer."""
+        for command in commands:
+            print(command, file=self._process.stdin)
+            answer = json.loads(self._process.stdout.readline() or '{"ok": false, "error": "no answer"}')
+            if not answer["ok"]:
+                raise RuntimeError(f"{command}: {answer['error']}")
+        return answer
