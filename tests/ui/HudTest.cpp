@@ -1,0 +1,224 @@
+#include "creature/attacks/CreatureAttack.h"
+#include "creature/attacks/CreatureAttackBehaviour.h"
+#include "creature/body/Creature.h"
+#include "creature/fever/FeverMode.h"
+#include "creature/health/Health.h"
+#include "host/audio/AudioMixer.h"
+#include "host/render/LineRenderer.h"
+#include "host/widgets/CanvasGroup.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Slider.h"
+#include "host/widgets/Sprite.h"
+#include "ui/ScreenTest.h"
+#include "ui/screens/GameplayScreen.h"
+#include "ui/screens/LevelEndScreens.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/UIManager.h"
+#include "ui/settings/NoConnectionView.h"
+
+namespace Testing {
+namespace {
+
+using namespace Karvel::Scripts;
+using Game::Player::Creature;
+
+class Hud : public ScreenTest {
+protected:
+    static Host::Image& ImageOf(std::string_view path) { return *FindObject(path).Find<Host::Image>(); }
+
+    static Host::Object& AddToCanvas(const std::string& yaml) {
+        return Host::Instantiate(Host::Resources::ParseTemplate(yaml), {.parent = &FindObject("Canvas")});
+    }
+};
+
+TEST_F(Hud, AScreenThatIsShownAgainWhileItHidesStays) {
+    Start();
+    auto& screens = Service<UI::IUIManager>();
+    screens.ShowScreen<UI::GameplayScreen>();
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("MainMenuScreen/screenBlocker"));
+
+    screens.ShowScreen<UI::MainMenuScreen>();
+    EXPECT_EQ(screens.ShowScreen<UI::LevelEndScreen>(), nullptr) << "screens are known by their exact class";
+    RunFor(1);
+    EXPECT_FALSE(IsShown("GameplayScreen"));
+    Tap("MainMenuScreen/playButton");
+    WaitFor(Karvel::FlowState::Gameplay);
+}
+
+TEST_F(Hud, RegistrationStopsAtASecondScreenOfOneClass) {
+    std::vector<std::string> log;
+    Start();
+    Host::Log::SetEnabled(true);
+    Host::Log::Redirect([&log](auto, std::string_view line) { log.emplace_back(line); });
+    Host::Object& root = AddToCanvas(R"(
+        UIManager: {views: ./*}
+        children:
+          Joystick: {include: Screens/Hud/Joystick}
+          First: {include: Screens/LooseScreen}
+          Second: {include: Screens/LooseScreen}
+          Last: {include: Screens/WinScreen, active: true})");
+    Host::Log::Redirect([](auto, auto) {});
+
+    const auto& screens = *root.Find<UI::UIManager>();
+    EXPECT_THAT(log, testing::ElementsAre("Two UIViews of the same class"));
+    EXPECT_EQ(screens.GetScreen<UI::LooseScreen>()->GetObject().Name(), "First");
+    EXPECT_EQ(screens.GetScreen<UI::WinScreen>(), nullptr);
+    EXPECT_FALSE(root.FindObject("Last")->ActiveSelf());
+}
+
+TEST_F(Hud, TheHealthBarShowsEachChangeForAWhileButNotAsAnAttackBegins) {
+    Start();
+    BeginPlay();
+    Creature& creature = Find<Creature>();
+    const auto& bar = *FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>();
+    EXPECT_EQ(bar.Alpha(), 0);
+
+    creature.GetHealth().HealthChanged.Raise(50, 0.4f, -12.5f);
+    RunFor(2.8f);
+    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_EQ(TextOf("Creature/HealthBar/Change"), "-12 血量");
+    EXPECT_FLOAT_EQ(ImageOf("Creature/HealthBar/Fill").FillAmount(), 0.4f);
+    EXPECT_FALSE(IsShown("Creature/HealthBar/Sizes"));
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Alpha(), 0);
+
+    creature.GetCreatureAttackBehaviour().Attacking.Raise(
+        *Host::Resources::Load<Game::Player::CreatureAttack>("CreatureAttacks/Bump"));
+    creature.GetHealth().AddHp(5);
+    RunFor(1.1f);
+    EXPECT_EQ(bar.Alpha(), 0);
+    creature.GetHealth().AddHp(5);
+    RunFor(0.3f);
+    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_TRUE(IsShown("Creature/HealthBar/Sizes"));
+}
+
+TEST_F(Hud, TheFeverBarFillsAtOnceAndDrainsOverTheFever) {
+    Start();
+    BeginPlay();
+    auto& fever = Find<Creature>().GetFeverMode();
+    const Host::Image& fill = ImageOf("FeverBar/Fill");
+
+    fever.FeverStart.Raise(7);
+    RunFor(0.25f);
+    EXPECT_NEAR(fill.FillAmount(), 1, 0.01f);
+    RunFor(3);
+    EXPECT_GT(fill.FillAmount(), 0.2f);
+    RunFor(3.8f);
+    EXPECT_EQ(fill.FillAmount(), 0);
+
+    fever.FeverEnd.Raise();
+    RunFor(0.6f);
+    EXPECT_FALSE(IsShown("FeverBar/Frame"));
+    EXPECT_EQ(FindObject("FeverBar/Bar").GetTransform().LocalScale().x, 1);
+    fever.TurnOff();
+    EXPECT_FALSE(IsShown("FeverBar"));
+}
+
+TEST_F(Hud, TheKeyBarFillsByKeysAndIgnoresThoseBeyondItsIcons) {
+    Start();
+    Host::Object& bar = AddToCanvas(R"(
+        include: Screens/Hud/ProgressBar
+        ProgressSlider: {slider: ., currentLevelText: Current/Number, nextLevelText: Next/Number, keyImages: Keys/*,
+                         keyFoundSprite: Pictures/Icons/Key})");
+    for (int key = 0; key < 4; ++key) {
+        Record().PlayerData.AddKey();
+    }
+    Service<IGameMediator>().TryEnterFinishLockedDoor();
+    RunFor(1);
+    EXPECT_EQ(bar.Find<Host::Slider>()->Value(), 0.75f);
+    for (const Host::Image* icon : bar.FindObject("Keys")->FindAllInChildren<Host::Image>()) {
+        EXPECT_EQ(icon->GetSprite()->Name(), "Key");
+    }
+    Service<IGameMediator>().LevelEndReached();
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Find<Host::Slider>()->Value(), 1);
+}
+
+TEST_F(Hud, TheLocationBarMarksPassedLevelsAndStopsAtItsLastBar) {
+    Start({.level = 10});
+    EXPECT_EQ(ImageOf("Bars/Level9").GetSprite()->Name(), "BarPassed");
+    EXPECT_EQ(ImageOf("Bars/Level10").GetSprite()->Name(), "BarPlain");
+    EXPECT_EQ(ImageOf("Bars/Level15").GetSprite()->Name(), "BarBoss");
+
+    Host::Object& shortRow =
+        AddToCanvas("{include: Screens/Menu/LocationBar, LevelRotationView: {levelBarsImages: [Level1, Level2]}}");
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(shortRow.FindObject("Arrow")->GetTransform().Position().x,
+                    shortRow.FindObject("Level2")->GetTransform().Position().x);
+}
+
+TEST_F(Hud, TheAlternativeRowTellsPassedCurrentArmoryAndBonusLevelsApart) {
+    Start({.level = 6, .flow = Karvel::Flow::Alternative});
+    const auto bar = [](int level) -> Host::Image& {
+        return ImageOf("MainMenuScreen/LocationContract/Level" + std::to_string(level));
+    };
+    const Host::Color current = bar(4).GetColor();
+    RunFor(0.2f);
+
+    EXPECT_NE(bar(1).GetColor(), Host::White);
+    EXPECT_NE(bar(4).GetColor(), current) << "the current level flashes";
+    EXPECT_EQ(ImageOf("MainMenuScreen/LocationContract/Boss").GetColor(), Host::White);
+    EXPECT_EQ(bar(3).GetSprite()->Name(), "BarGold");
+    EXPECT_EQ(bar(2).GetSprite()->Name(), "BarArmory");
+    EXPECT_FALSE(bar(5).GetObject().ActiveSelf()) << "the last level is the boss's portrait";
+}
+
+TEST_F(Hud, TheTogglesSwitchTheRecordTheMixerAndTheirIcons) {
+    Start();
+    Tap("SettingsButton");
+    Tap("MusicButton");
+    Tap("SfxButton");
+    TakeJournal();
+    Tap("VibrationButton");
+
+    const Data::SettingsData& settings = Record().SettingsData;
+    EXPECT_FALSE(settings.IsMusicOn || settings.IsSFXOn || settings.IsVibrationOn);
+    const auto& mixer = *Host::Resources::Load<Host::AudioMixer>("Audio/Mixer");
+    EXPECT_EQ(mixer.GetFloat("MusicVolume"), Host::AudioMixer::Silence);
+    EXPECT_EQ(mixer.GetFloat("SFXVolume"), Host::AudioMixer::Silence);
+    EXPECT_EQ(ImageOf("MusicButton/Icon").GetSprite()->Name(), "MusicOff");
+
+    Tap("VibrationButton");
+    EXPECT_EQ(std::ranges::count(TakeJournal(), "haptic LightImpact"), 1) << "only switching it on is felt";
+    EXPECT_EQ(ImageOf("VibrationButton/Icon").GetSprite()->Name(), "Vibration");
+}
+
+TEST_F(Hud, TheGuideLineFollowsItsPathUntilTheCreatureReachesIt) {
+    Start();
+    Host::Object& guide = Spawn(R"(
+        position: [0, 0, 3]
+        layer: CreatureZone
+        BezierPath: {points: [[0, 0, 0], [0, 0, 8]]}
+        LineRenderer: {style: Dots}
+        LineFromPath: {lineRenderer: ., path: ., resolution: 0.25}
+        BoxCollider: {size: [10, 4, 1], trigger: true}
+        DottedLineHider:)");
+    RunFrames(2);
+    const auto points = guide.Find<Host::LineRenderer>()->Points();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_THAT(points.back(), IsNear(Host::Vec3(0, 0, 9), 0.05));
+
+    Steer({0, 1});
+    EXPECT_TRUE(RunUntil([&] { return !guide.ActiveSelf(); }, 3));
+}
+
+TEST_F(Hud, TheConnectionPopUpStopsTimeAndSurvivesBeingShownWhileItHides) {
+    Start();
+    auto& checker = *AddToCanvas("include: Screens/NoConnection").Find<UI::InternetConnectionChecker>();
+    checker.TryShowPopUp();
+    checker.TryHidePopUp();
+    checker.TryShowPopUp();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("NoConnectionView"));
+    EXPECT_EQ(Host::Time::Scale(), 0);
+
+    checker.TryHidePopUp();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("NoConnectionView"));
+    EXPECT_EQ(Host::Time::Scale(), 1);
+}
+
+} // namespace
+} // namespace Testing
