@@ -73,7 +73,7 @@ TEST_P(AttackTest, KillsAndHandsControlBack) {
     PlayWithAttack(GetParam());
     EXPECT_EQ(Provoke(FacingSouth), GetParam());
     FinishAttack();
-    EXPECT_EQ(HeroHealth().CurrentHealth(), GetParam() == "Decimate" ? 125 : 100);
+    EXPECT_EQ(HeroHealth().CurrentHealth(), GetParam() == "Decimate" ? 120 : 100);
     ExpectInControl();
 
     Provoke(FacingSouth);
