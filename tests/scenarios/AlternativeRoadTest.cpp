@@ -5,8 +5,8 @@ namespace {
 using namespace Testing;
 using namespace testing;
 
-/// The second level of the second location, which has neither an armory nor a story.
-constexpr int LaterLevel = 9;
+/// The fourth level of the second location. It has static shooters, which cannot be eaten from afar.
+constexpr int LaterLevel = 11;
 constexpr int FirstOfItsLocation = 8;
 
 /// This flow carries wounds from level to level, so the first hit is the last.
@@ -45,7 +45,7 @@ TEST(AlternativeRoad, AcceptingTheLossReportsTheLevelThatWasPlayed) {
     WaitForFlow(game, "MainMenu");
     EXPECT_EQ(LevelOf(game), FirstOfItsLocation);
     EXPECT_THAT(game.Journal(),
-                AllOf(Contains(StartsWith("levelFail level_9 ")), Not(Contains(HasSubstr("self_game")))));
+                AllOf(Contains(StartsWith("levelFail level_11 ")), Not(Contains(HasSubstr("self_game")))));
 }
 
 TEST(AlternativeRoad, TheThirdKeyOpensTheChestRoom) {

@@ -5,7 +5,7 @@ namespace {
 using namespace Testing;
 using namespace testing;
 
-/// It has static shooters, which cannot be eaten from afar, and no tutorial.
+/// It has static shooters, which cannot be eaten from afar.
 constexpr int DeadlyLevel = 9;
 
 double CoinsOf(Playtest& game) {
@@ -56,7 +56,8 @@ TEST(MainRoad, AGrantedAdvertRevivesTheCreatureInTheSameLevel) {
     Playtest game({.record = RecordAt(DeadlyLevel)});
     BlunderToDeath(game);
     game.Tap("ReviveScreen/reviveButton");
-    const Json state = game.WaitUntil([](const Json& now) { return now["screen"] == "GameplayScreen"; });
+    game.WaitForScreen("GameplayScreen");
+    const Json state = game.State();
     EXPECT_EQ(state["flowState"], "Gameplay");
     EXPECT_EQ(state["timeScale"], 1);
     EXPECT_GT(state["health"], 0);

@@ -23,8 +23,9 @@ inline void BlunderToDeath(Playtest& game) {
     constexpr int Patience = 8;
     constexpr int MostGlances = 1200;
 
-    game.Do("drag 0 1");
-    double health = WaitForFlow(game, "Gameplay")["health"];
+    game.Do("resume");
+    game.Journal();
+    double health = game.State()["health"];
     int sinceHurt = Patience;
     for (int glance = 0; glance < MostGlances; ++glance) {
         game.Wait(Glance);

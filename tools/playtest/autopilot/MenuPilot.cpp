@@ -162,7 +162,7 @@ const Host::Object* MenuPilot::Choose() {
         }
     }
     _isIdle = true;
-    if (_spends && IsReadyToPlay()) {
+    if (IsReadyToPlay()) {
         // Where there is a play button it may lead through the armory, which a drag would pass by.
         const auto play = std::ranges::find(buttons, "playButton", &Host::Object::Name);
         return play != buttons.end() ? *play : nullptr;
