@@ -15,7 +15,7 @@ namespace Detail {
 constexpr std::string_view TemplateArgumentName(std::string_view signature) {
     signature.remove_suffix(1);
     signature = signature.substr(signature.find("= ") + 2);
-    const auto scope = signature.substr(0, signature.find('<')).rfind("::");
+    const auto scope = signature.ends_with('>') ? std::string_view::npos : signature.rfind("::");
     return scope == std::string_view::npos ? signature : signature.substr(scope + 2);
 }
 

@@ -23,7 +23,7 @@ const T* FindIn(const std::map<std::string_view, T>& table, std::string_view nam
 } // namespace
 
 void Registry::AddComponent(const ComponentType& type) {
-    AddOnce(_components, type.name, type);
+    AddOnce(_components, type.info->name, type);
 }
 
 void Registry::AddAsset(const AssetType& type) {

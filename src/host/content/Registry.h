@@ -15,7 +15,7 @@ namespace Host {
 class Component;
 
 struct ComponentType {
-    std::string_view name;
+    const TypeInfo* info;
     std::unique_ptr<Component> (*create)();
     void (*inject)(Component&, Container&);
 };
@@ -34,7 +34,7 @@ public:
         if constexpr (std::is_base_of_v<Asset, T>) {
             AddAsset(AssetType::Of<T>());
         } else {
-            AddComponent({TypeOf<T>().name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            AddComponent({&TypeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                           []([[maybe_unused]] Component& component, [[maybe_unused]] Container& container) {
                               (container.Inject(static_cast<T&>(component), &Bases::Construct), ...);
                               if constexpr (requires { &T::Construct; }) {

@@ -23,7 +23,7 @@ public:
     Transform& GetTransform() const { return _object->GetTransform(); }
 
     /// The class's name as content writes it.
-    std::string_view TypeName() const { return _typeName; }
+    std::string_view TypeName() const { return _type->name; }
     /// What content writes after the name and a `#` to tell twins apart.
     std::string_view Tag() const { return _tag; }
 
@@ -65,7 +65,7 @@ private:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
     Object* _object = nullptr;
-    std::string_view _typeName;
+    const TypeInfo* _type = nullptr;
     std::string_view _tag;
     std::uint32_t _routineEpoch = 0;
     std::uint8_t _unusedTicks = 0;

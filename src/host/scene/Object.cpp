@@ -113,15 +113,15 @@ void Object::Detach() {
     }
 }
 
-void Object::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
+void Object::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     component->_object = this;
-    component->_typeName = typeName;
+    component->_type = &type;
     _components.push_back(std::move(component));
 }
 
-void Object::AddAndCreate(std::unique_ptr<Component> component, std::string_view typeName) {
+void Object::AddAndCreate(std::unique_ptr<Component> component, const TypeInfo& type) {
     Component& added = *component;
-    Attach(std::move(component), typeName);
+    Attach(std::move(component), type);
     added.OnLoaded();
     PerRun<Dispatcher>().Refresh(added);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/base/TypeInfo.h"
@@ -57,7 +58,7 @@ public:
     T& Add() {
         auto component = std::make_unique<T>();
         T& added = *component;
-        AddAndCreate(std::move(component), TypeOf<T>().name);
+        AddAndCreate(std::move(component), TypeOf<T>());
         return added;
     }
 
@@ -65,7 +66,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = As<T>(*component)) {
                 return match;
             }
         }
@@ -100,7 +101,7 @@ public:
     template <class T, class Visitor>
     void ForEachInChildren(const Visitor& visit) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = As<T>(*component)) {
                 visit(*match);
             }
         }
@@ -119,9 +120,19 @@ private:
 
     Object(std::string name, Object* parent);
 
+    /// A final class is known by its type alone, which is many times faster than a cast. C is Component.
+    template <class T, class C>
+    static T* As(C& component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<C, T>) {
+            return component._type == &TypeOf<std::remove_const_t<T>>() ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
     void Detach();
-    void Attach(std::unique_ptr<Component> component, std::string_view typeName);
-    void AddAndCreate(std::unique_ptr<Component> component, std::string_view typeName);
+    void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    void AddAndCreate(std::unique_ptr<Component> component, const TypeInfo& type);
 
     std::string _name;
     Transform _transform{*this};

@@ -119,12 +119,12 @@ void ObjectBuilder::AddComponent(Object& object, const Node::Entry& entry) {
     std::unique_ptr<Component> component = type->create();
     component->_tag = hash == std::string_view::npos ? std::string_view() : key.substr(hash + 1);
     _components.push_back({component.get(), type, &entry.value});
-    object.Attach(std::move(component), type->name);
+    object.Attach(std::move(component), *type->info);
 }
 
 void ObjectBuilder::ReadFields() {
     for (const auto& [component, type, node] : _components) {
-        Fields fields(Value(*node, {component->_object, &_root, type->name}, {}));
+        Fields fields(Value(*node, {component->_object, &_root, type->info->name}, {}));
         fields.Optional("enabled", component->_enabled);
         component->Describe(fields);
         fields.RejectUnknown();
