@@ -83,6 +83,7 @@ Json Driver::Execute(const std::string& line) {
         {"state", "", &Driver::State},
         {"journal", "", &Driver::Journal},
         {"finish", "", &Driver::Finish},
+        {"play", " SECONDS", &Driver::Play},
         {"rush", "", &Driver::Rush},
         {"campaign", " LEVEL", &Driver::Campaign},
         {"monkey", " SECONDS", &Driver::Monkey},
@@ -179,6 +180,10 @@ Json Driver::Stats(Arguments /*arguments*/) {
 
 Json Driver::Finish(Arguments /*arguments*/) {
     return Autopilot(_session, _finger).Finish(Style::Careful);
+}
+
+Json Driver::Play(Arguments arguments) {
+    return Autopilot(_session, _finger).Finish(Style::Careful, Number(arguments[0], 0.0f, LongestWait));
 }
 
 Json Driver::Rush(Arguments /*arguments*/) {

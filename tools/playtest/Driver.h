@@ -36,6 +36,7 @@ private:
     Json Journal(Arguments arguments);
     Json Stats(Arguments arguments);
     Json Finish(Arguments arguments);
+    Json Play(Arguments arguments);
     Json Rush(Arguments arguments);
     Json Campaign(Arguments arguments);
     Json Monkey(Arguments arguments);

@@ -42,9 +42,9 @@ bool IsOver() {
 
 } // namespace
 
-Json Autopilot::Finish(Style style) {
+Json Autopilot::Finish(Style style, float seconds) {
     MenuPilot menus(false);
-    return Play(style, menus);
+    return Play(style, menus, seconds);
 }
 
 void Autopilot::Campaign(int lastLevel, Json& attempts) {
@@ -78,7 +78,7 @@ void Autopilot::GetIntoPlay() {
     }
 }
 
-Json Autopilot::Play(Style style, MenuPilot& menus) {
+Json Autopilot::Play(Style style, MenuPilot& menus, float seconds) {
     for (const float deadline = _session.Seconds() + MenuTimeLimit; CurrentFlowState() == FlowState::MainMenu;
          RequireInTime(deadline)) {
         StepTowardsPlay(menus);
@@ -91,7 +91,9 @@ Json Autopilot::Play(Style style, MenuPilot& menus) {
     const Tally tally;
     LevelPilot pilot(style);
     // Giving up a location's progress reloads the scene without passing through the lost state.
-    for (const float deadline = _session.Seconds() + LevelTimeLimit; scene && !IsOver(); RequireInTime(deadline)) {
+    const auto isRunning = [&scene] { return scene && !IsOver(); };
+    for (const float begun = _session.Seconds(); isRunning() && _session.Seconds() < begun + seconds;
+         RequireInTime(begun + LevelTimeLimit)) {
         if (UseMenus(menus)) {
             continue;
         }
@@ -104,13 +106,15 @@ Json Autopilot::Play(Style style, MenuPilot& menus) {
     Json attempt = {
         {"level", level},
         {"block", block},
-        {"result", CurrentFlowState() == FlowState::Won ? "won" : "lost"},
+        {"result", isRunning() ? "running" : (CurrentFlowState() == FlowState::Won ? "won" : "lost")},
         {"seconds", Rounded(Host::Time::Now() - start)},
         {"kills", tally.kills},
         {"deaths", tally.deaths},
         {"damage", Host::RoundToInt(tally.damage)},
     };
-    _finger.Lift();
+    if (!isRunning()) {
+        _finger.Lift();
+    }
     return attempt;
 }
 
