@@ -32,7 +32,8 @@ void HideNativeBanner() {
 }
 
 void RequestInterstitialSoon(std::string_view placement) {
-    Host::Tweens::After(&Host::App(), InterstitialDelay, [name = std::string(placement)] { VeskAdsManager::Instance->OpenPlaqueAds(name); });
+    Host::Tweens::After(&Host::App(), InterstitialDelay,
+                        [name = std::string(placement)] { VeskAdsManager::Instance->OpenPlaqueAds(name); });
 }
 
 } // namespace Karvel::Scripts::UI

@@ -24,10 +24,10 @@ void RequestInterstitialSoon(std::string_view placement);
 template <class T, class Function>
 Host::Callback<bool> IfGranted(T* owner, Function function) {
     return {owner, [grant = Host::Callback<>(owner, function)](bool isGranted) {
-        if (isGranted) {
-            grant();
-        }
-    }};
+                if (isGranted) {
+                    grant();
+                }
+            }};
 }
 
 } // namespace Karvel::Scripts::UI

@@ -1,9 +1,9 @@
+#include "creature/CreatureTest.h"
 #include "creature/boosts/Boosts.h"
 #include "creature/boosts/BoostsManager.h"
 #include "creature/catalogues/SkinSetting.h"
 #include "creature/catalogues/Upgrade.h"
 #include "host/render/Renderer.h"
-#include "creature/CreatureTest.h"
 
 namespace Testing {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(CatalogueTest, SavedLevelsBeyondATableAreBroughtBackToItsEnd) {
     const auto& skin = Load<SkinSetting>("SkinSettings/Shadow");
     EXPECT_GT(skin.CurrentUpgradeLevel().HealthAmount, 100);
     EXPECT_EQ(skin.NextUpgradeLevel(), nullptr);
-    EXPECT_EQ(Hero().SphereModelTransform().GetObject().Find<Host::Renderer>()->SharedMaterial(), skin.SphereMaterial());
+    EXPECT_EQ(Hero().SphereModelTransform().GetObject().Find<Host::Renderer>()->SharedMaterial(),
+              skin.SphereMaterial());
 }
 
 TEST_F(CatalogueTest, ABoughtSkinIsWornAtOnce) {
@@ -62,7 +63,8 @@ TEST_F(CatalogueTest, ABoughtSkinIsWornAtOnce) {
     skin.Unlock();
     EXPECT_EQ(Record().PlayerData.Coins, 0);
     EXPECT_EQ(Record().PlayerData.CurrentSkinId, skin.Id());
-    EXPECT_EQ(Hero().SphereModelTransform().GetObject().Find<Host::Renderer>()->SharedMaterial(), skin.SphereMaterial());
+    EXPECT_EQ(Hero().SphereModelTransform().GetObject().Find<Host::Renderer>()->SharedMaterial(),
+              skin.SphereMaterial());
     EXPECT_EQ(Hero().Legs()[1]->GetObject().Find<Host::Renderer>()->SharedMaterial(), skin.LegsMaterials()[1]);
 }
 

@@ -10,8 +10,8 @@
 #include "creature/health/Health.h"
 #include "creature/legs/Leg.h"
 #include "host/render/LineRenderer.h"
-#include "world/enemies/Attackable.h"
 #include "support/GameTest.h"
+#include "world/enemies/Attackable.h"
 
 namespace Testing {
 
@@ -52,8 +52,8 @@ protected:
 
     /// Puts an object on the floor, at an offset from the creature.
     static Host::Object& Place(const std::string& yaml, const Host::Vec3& offset, float heading = 0) {
-        return Host::Instantiate(Host::Resources::ParseTemplate(yaml),
-                                 {.position = Host::Flat(Position()) + offset, .rotation = Host::Euler({0, heading, 0})});
+        return Host::Instantiate(Host::Resources::ParseTemplate(yaml), {.position = Host::Flat(Position()) + offset,
+                                                                        .rotation = Host::Euler({0, heading, 0})});
     }
 
     /// Somebody who stands still; with a heading of 0 he has his back to a creature that is south of him.

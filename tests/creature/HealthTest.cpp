@@ -1,7 +1,7 @@
+#include "creature/CreatureTest.h"
 #include "creature/boosts/Boosts.h"
 #include "creature/health/CreatureDeath.h"
 #include "flow/IGameMediator.h"
-#include "creature/CreatureTest.h"
 
 namespace Testing {
 namespace {
@@ -21,7 +21,9 @@ class StartingHealthTest : public CreatureTest, public testing::WithParamInterfa
 
 TEST_P(StartingHealthTest, FollowsTheRecord) {
     const StartingHealth& row = GetParam();
-    Start({.record = fmt::format(R"({{"PlayerData": {{"Health": {}}}}})", row.saved), .level = row.level, .flow = row.flow});
+    Start({.record = fmt::format(R"({{"PlayerData": {{"Health": {}}}}})", row.saved),
+           .level = row.level,
+           .flow = row.flow});
     EXPECT_EQ(HeroHealth().CurrentHealth(), row.expected);
 }
 

@@ -1,12 +1,12 @@
+#include "creature/CreatureTest.h"
 #include "creature/behaviours/MorphBehaviour.h"
 #include "flow/IGameMediator.h"
+#include "host/physics/RigidBody.h"
 #include "host/render/Material.h"
 #include "host/render/VirtualCamera.h"
-#include "host/physics/RigidBody.h"
 #include "world/ninjas/Ninja.h"
 #include "world/ninjas/NinjaHealth.h"
 #include "world/vision/VisionTarget.h"
-#include "creature/CreatureTest.h"
 
 namespace Testing {
 
@@ -31,7 +31,9 @@ protected:
 
     /// Begins to play in the flow that has the attack, as a player who has just got it.
     void PlayWithAttack(const std::string& name) {
-        Play({.level = 2, .flow = name == "PushThrow" ? Flow::Alternative : Flow::Live, .kit = "{rewarded: unavailable}"});
+        Play({.level = 2,
+              .flow = name == "PushThrow" ? Flow::Alternative : Flow::Live,
+              .kit = "{rewarded: unavailable}"});
         auto& attack = Load<CreatureAttack>("CreatureAttacks/" + name);
         attack.UnlockForAd();
         attack.Equip();
@@ -42,7 +44,8 @@ protected:
         victim = &PlaceDummy({0, 0, 1.9f}, heading);
         std::string name;
         const Host::Owner listener;
-        Hero().GetCreatureAttackBehaviour().Attacking.Add(&listener, [&name](CreatureAttack& attack) { name = attack.Name(); });
+        Hero().GetCreatureAttackBehaviour().Attacking.Add(&listener,
+                                                          [&name](CreatureAttack& attack) { name = attack.Name(); });
         EXPECT_TRUE(RunUntil(IsInAttack, 1));
         return name;
     }
@@ -106,7 +109,8 @@ TEST_F(PowersTest, TheBombClearsBystandersAndPropsButSparesABoss) {
     Provoke(FacingSouth);
     const Attackable& bystander = PlaceDummy({-3, 0, 0});
     const auto& boss = *Place("{include: People/Victim, Attackable: {isBoss: true}}", {3, 0, 0}).Find<Attackable>();
-    const auto& prop = Place("{layer: Prop, BoxCollider: {center: [0, 0.5, 0]}, RigidBody: {}}", {0, 0, 3.5f}).GetTransform();
+    const auto& prop =
+        Place("{layer: Prop, BoxCollider: {center: [0, 0.5, 0]}, RigidBody: {}}", {0, 0, 3.5f}).GetTransform();
     const Host::Vec3 propStart = prop.Position();
     FinishAttack();
     EXPECT_FALSE(bystander.IsAlive());
@@ -264,9 +268,12 @@ TEST_P(InterruptionTest, LeavesTheNextLevelNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, InterruptionTest,
-                         testing::Combine(testing::Values("Decimate", "Bump", "Bomb", "Electrocute", "Throw", "PushThrow", "Disguise", "Possession", "Fever"),
+                         testing::Combine(testing::Values("Decimate", "Bump", "Bomb", "Electrocute", "Throw",
+                                                          "PushThrow", "Disguise", "Possession", "Fever"),
                                           testing::Values(Ending::Dying, Ending::Winning, Ending::Reloading)),
-                         [](const auto& row) { return std::get<0>(row.param) + std::string(Host::EnumName(std::get<1>(row.param))); });
+                         [](const auto& row) {
+                             return std::get<0>(row.param) + std::string(Host::EnumName(std::get<1>(row.param)));
+                         });
 
 } // namespace
 } // namespace Testing

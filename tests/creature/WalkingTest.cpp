@@ -1,9 +1,9 @@
-#include "creature/legs/LegRenderer.h"
+#include "creature/CreatureTest.h"
 #include "creature/body/VisualTargetSizeUpdater.h"
 #include "creature/camera/CameraTurning.h"
 #include "creature/camera/FollowingCamera.h"
+#include "creature/legs/LegRenderer.h"
 #include "host/physics/Collider.h"
-#include "creature/CreatureTest.h"
 
 namespace Testing {
 namespace {
@@ -37,7 +37,9 @@ TEST_F(WalkingTest, FeetStayPlantedInARingWhileTheBodyGlides) {
 
 TEST_F(WalkingTest, ItClimbsAWallAndComesDownTheFarSide) {
     Play();
-    const Host::Vec3 wall = Place("{layer: Wall, BoxCollider: {size: [12, 2.6, 1], center: [0, 1.3, 0]}}", {0, 0, 2}).GetTransform().Position();
+    const Host::Vec3 wall = Place("{layer: Wall, BoxCollider: {size: [12, 2.6, 1], center: [0, 1.3, 0]}}", {0, 0, 2})
+                                .GetTransform()
+                                .Position();
     Steer({0, 1});
     ASSERT_TRUE(RunUntil([&] { return Position().z > wall.z; }, 2));
     EXPECT_GT(Position().y, 2.6f);
@@ -75,21 +77,26 @@ TEST_F(WalkingTest, ThePreciseSchedulerAlsoKeepsTheFeetUpAndABoxCanFollowThem) {
     Steer({0, 1});
     RunFor(1.5f);
     const auto& bounds = *other.FindObject("Bounds");
-    EXPECT_THAT(bounds.GetTransform().Position(), IsNear(other.FindInChildren<Creature>()->GetTransform().Position(), 2.5));
+    EXPECT_THAT(bounds.GetTransform().Position(),
+                IsNear(other.FindInChildren<Creature>()->GetTransform().Position(), 2.5));
     EXPECT_GT(bounds.GetTransform().Position().z, 4);
     EXPECT_GT(bounds.Find<Host::BoxCollider>()->Size().x, 2);
 }
 
 TEST_F(WalkingTest, TheCameraTurnsAtAZoneAndARotatorSwaysWithTheSteering) {
     Play();
-    Place("{layer: CreatureZone, BoxCollider: {size: 2, trigger: true}, CameraAngleChanger: {newYAngle: 90, duration: 0.2}}", Host::Zero);
+    Place(
+        "{layer: CreatureZone, BoxCollider: {size: 2, trigger: true}, CameraAngleChanger: {newYAngle: 90, duration: "
+        "0.2}}",
+        Host::Zero);
     const Host::Transform& swayed = Spawn("CameraRotator: {rotationDuration: 0.1}").GetTransform();
     for (const float side : {1.0f, -1.0f}) {
         Steer({side, 0});
         RunFor(0.6f);
         EXPECT_NEAR(Host::DeltaAngle(0, Host::EulerAngles(swayed.Rotation()).y), 20 * side, 0.1);
     }
-    EXPECT_THAT(Host::EulerAngles(Service<FollowingCamera>().GetTransform().Rotation()), IsNear(Host::Vec3(55, 90, 0), 0.1));
+    EXPECT_THAT(Host::EulerAngles(Service<FollowingCamera>().GetTransform().Rotation()),
+                IsNear(Host::Vec3(55, 90, 0), 0.1));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ constexpr float HopDuration = 0.75f;
 constexpr float BlastDuration = 0.1f;
 constexpr float FieldOfView = 48;
 constexpr float ZoomDuration = 0.5f;
-}
+} // namespace
 
 void BombAttack::Perform(Victim /*victim*/) {
     Creature& creature = GetCreature();
@@ -33,7 +33,8 @@ void BombAttack::Explode(float restHeight) {
     creature.Haptic(Host::HapticPreset::MediumImpact);
     creature.GetFollowingCamera().ZoomOut(ZoomDuration, Host::Ease::OutElastic);
 
-    Host::Tweens::After(&creature, BlastDuration, [&creature] { creature.GetCreatureBomb().GetObject().SetActive(false); });
+    Host::Tweens::After(&creature, BlastDuration,
+                        [&creature] { creature.GetCreatureBomb().GetObject().SetActive(false); });
     Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), restHeight, HopDuration)
         .SetEase(Host::Ease::OutBack)
         .OnComplete([this] { Complete(); });

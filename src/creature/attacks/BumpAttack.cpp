@@ -19,7 +19,7 @@ constexpr float MediumRange = 1.5f;
 /// The distance that takes the longer of the two dash durations.
 constexpr float LongRange = 2.5f;
 constexpr float StopShortBy = 0.5f;
-}
+} // namespace
 
 void BumpAttack::Describe(Host::Fields& fields) {
     CreatureAttack::Describe(fields);
@@ -40,7 +40,8 @@ void BumpAttack::Perform(Victim victim) {
     const Host::Vec3 toTarget = target - creature.GetTransform().Position();
     const Host::Vec3 direction = Host::Normalized(toTarget);
     const float distance = Host::Length(toTarget);
-    const float duration = CustomExtensions::Remap(distance, 0, LongRange, _minMaxMoveDuration.x, _minMaxMoveDuration.y);
+    const float duration =
+        CustomExtensions::Remap(distance, 0, LongRange, _minMaxMoveDuration.x, _minMaxMoveDuration.y);
     Host::Tweens::Move(&creature, creature.GetTransform(), target - direction * StopShortBy, duration)
         .SetEase(GetEase(distance))
         .OnComplete([this, victim, direction] { Hit(*victim, direction); });

@@ -60,7 +60,8 @@ void CreatureAttackBehaviour::OnCreate() {
 }
 
 void CreatureAttackBehaviour::UpdateRadius() {
-    _attackTrigger->SetRadius(_creature->CurrentSettings().AttackBehaviourRadius() * _attackRangeUpgrade->CurrentValue());
+    _attackTrigger->SetRadius(_creature->CurrentSettings().AttackBehaviourRadius() *
+                              _attackRangeUpgrade->CurrentValue());
 }
 
 void CreatureAttackBehaviour::OnTriggerEnter(Host::Collider& other) {
@@ -77,8 +78,9 @@ void CreatureAttackBehaviour::OnTriggerExit(Host::Collider& other) {
 
 void CreatureAttackBehaviour::OnUpdate() {
     std::erase_if(_attackablesInside, [](const auto& attackable) { return !attackable || !attackable->IsAlive(); });
-    const auto victim = std::ranges::find_if(
-        _attackablesInside, [this](const auto& attackable) { return IsAimedAt(*attackable) && IsInSight(*attackable); });
+    const auto victim = std::ranges::find_if(_attackablesInside, [this](const auto& attackable) {
+        return IsAimedAt(*attackable) && IsInSight(*attackable);
+    });
     if (victim != _attackablesInside.end()) {
         Attack(**victim, ChooseByPosition(**victim));
     }
@@ -94,7 +96,8 @@ bool CreatureAttackBehaviour::IsAimedAt(const World::IAttackable& attackable) co
 
 bool CreatureAttackBehaviour::IsInSight(const World::IAttackable& attackable) const {
     const Host::Vec3 eye = GetTransform().Position() + Host::Down * EyeDrop;
-    const auto hit = Host::Physics::Raycast(eye, attackable.GetTransform().Position() - eye, SightRange, ~_ignoreLayers);
+    const auto hit =
+        Host::Physics::Raycast(eye, attackable.GetTransform().Position() - eye, SightRange, ~_ignoreLayers);
     return hit && hit->collider->GetObject().Find<World::IAttackable>() == &attackable;
 }
 

@@ -27,7 +27,8 @@ void CreatureBomb::OnTriggerEnter(Host::Collider& other) {
     }
     Host::RigidBody* body = other.AttachedRigidBody();
     if (body && !body->IsKinematic() && !other.GetObject().FindInParents<World::IAttackable>()) {
-        body->AddForce(Host::Normalized(other.GetTransform().Position() - position) * (body->Mass() * _forceToSimpleObject));
+        body->AddForce(Host::Normalized(other.GetTransform().Position() - position) *
+                       (body->Mass() * _forceToSimpleObject));
     }
 }
 

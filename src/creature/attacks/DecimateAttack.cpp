@@ -51,7 +51,8 @@ void DecimateAttack::Perform(Victim victim) {
 
     RetractLegsInsideAttackableBody();
     SinkBody(duration);
-    Host::Tweens::Scale(&creature, victim->GetTransform(), SwellScale, SwellDuration).SetDelay(duration * SwellDelayFactor);
+    Host::Tweens::Scale(&creature, victim->GetTransform(), SwellScale, SwellDuration)
+        .SetDelay(duration * SwellDelayFactor);
     creature.GetFollowingCamera().ZoomIn(FieldOfView, ZoomDuration, Host::Ease::Linear);
     MoveAndAttack(victim, duration);
 }
@@ -76,7 +77,8 @@ void DecimateAttack::SinkBody(float duration) {
     Creature& creature = GetCreature();
     creature.VisualTweenAnimation().Pause();
     Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), SunkHeight, duration);
-    _scaleSphereTween = Host::Tweens::Scale(&creature, creature.SphereTransform(), 0.0f, duration * ShrinkDurationFactor);
+    _scaleSphereTween =
+        Host::Tweens::Scale(&creature, creature.SphereTransform(), 0.0f, duration * ShrinkDurationFactor);
 }
 
 void DecimateAttack::MoveAndAttack(Victim victim, float duration) {

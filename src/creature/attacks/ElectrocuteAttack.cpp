@@ -15,7 +15,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr int EnemyAttackAnimationTrigger = Host::Animator::Id("HandleElectrocuteAttack");
 constexpr float ShockAboveHand = 0.5f;
-}
+} // namespace
 
 void ElectrocuteAttack::Describe(Host::Fields& fields) {
     HandAttack::Describe(fields);
@@ -35,7 +35,9 @@ void ElectrocuteAttack::OnReached(Victim victim) {
     Hand& hand = creature.GetHand();
     creature.SfxPlayer().Play(World::AudioClipType::CreatureElectroHit, 1);
     creature.Haptic(Host::HapticPreset::MediumImpact);
-    creature.VfxParticlesSpawner().SpawnParticleVfx(_electrocuteVfx, hand.EndPoint().Position() + Host::Up * ShockAboveHand).Play();
+    creature.VfxParticlesSpawner()
+        .SpawnParticleVfx(_electrocuteVfx, hand.EndPoint().Position() + Host::Up * ShockAboveHand)
+        .Play();
     victim->HandleAttack(/*spawnCoins=*/false, /*disable=*/false);
 
     Host::Transform& body = victim->GetTransform();

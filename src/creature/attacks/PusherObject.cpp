@@ -11,7 +11,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float MinSqrSteering = 0.001f;
 constexpr float PushForce = 100;
-}
+} // namespace
 
 void PusherObject::Describe(Host::Fields& fields) {
     fields.Required("playerTransform", _playerTransform);
@@ -31,7 +31,8 @@ void PusherObject::OnUpdate() {
     const Host::Vec2 axis = _inputService->Axis();
     if (_inputService->IsTouching() && Host::SqrLength(axis) >= MinSqrSteering) {
         const Host::Quat lean = Host::LookRotation(transform.InverseTransformDirection(Host::OnGround(axis)));
-        transform.SetLocalRotation(Host::Lerp(transform.LocalRotation(), lean, _incliningSpeed * Host::Time::DeltaTime()));
+        transform.SetLocalRotation(
+            Host::Lerp(transform.LocalRotation(), lean, _incliningSpeed * Host::Time::DeltaTime()));
     }
 }
 

@@ -18,7 +18,7 @@ constexpr float ReferenceFrameTime = 0.016666f;
 constexpr float ReleaseForceFactor = 1.5f;
 constexpr float ReleaseVolume = 0.5f;
 constexpr float MinSqrSteering = 0.001f;
-}
+} // namespace
 
 void ThrowAttackBase::Describe(Host::Fields& fields) {
     HandAttack::Describe(fields);

@@ -39,7 +39,9 @@ void ControlBehaviour::JumpOnto(World::Ninja& ninja) {
     _creature->Systems().Suspend();
 
     Host::Tweens::Move(this, _creature->GetTransform(), ninja.GetTransform().Position() + Host::Up, JumpDuration)
-        .OnComplete([this] { _creature->Systems().Withdraw({this, &ControlBehaviour::StartControl}); });
+        .OnComplete([this] {
+            _creature->Systems().Withdraw({this, &ControlBehaviour::StartControl});
+        });
 }
 
 void ControlBehaviour::StartControl() {

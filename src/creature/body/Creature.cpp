@@ -49,7 +49,8 @@ void Creature::Describe(Host::Fields& fields) {
 }
 
 void Creature::Construct(IGameMediator& gameMediator, IVfxParticlesSpawner& vfxParticlesSpawner,
-                         FollowingCamera& followingCamera, IHapticsService& hapticsService, World::ISfxPlayer& sfxPlayer) {
+                         FollowingCamera& followingCamera, IHapticsService& hapticsService,
+                         World::ISfxPlayer& sfxPlayer) {
     _gameMediator = &gameMediator;
     _vfxParticlesSpawner = &vfxParticlesSpawner;
     _followingCamera = &followingCamera;

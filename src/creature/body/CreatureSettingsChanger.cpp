@@ -35,7 +35,8 @@ void CreatureSettingsChanger::ChooseStage() {
     if (&stage != &_creature->CurrentSettings()) {
         _creature->SetCurrentSettings(stage);
         if (_previousSettingsId >= 0 && id != _previousSettingsId) {
-            _hapticsService->Haptic(id > _previousSettingsId ? Host::HapticPreset::Success : Host::HapticPreset::Failure);
+            _hapticsService->Haptic(id > _previousSettingsId ? Host::HapticPreset::Success
+                                                             : Host::HapticPreset::Failure);
         }
     }
     _previousSettingsId = id;

@@ -16,7 +16,7 @@ constexpr float ResizeDuration = 0.5f;
 constexpr float HeaveDuration = 0.75f;
 constexpr float HeaveOnGrowth = 0.5f;
 constexpr float HeaveOnShrink = -0.25f;
-}
+} // namespace
 
 void CreatureSizeUpdater::Describe(Host::Fields& fields) {
     fields.Required("creature", _creature);
@@ -57,8 +57,9 @@ void CreatureSizeUpdater::AnimateSize(bool sizedUp) {
         _scaleUpVfx->Play();
     }
     const CreatureSettings& stage = _creature->CurrentSettings();
-    _sphereScaleTween.Replace(Host::Tweens::Scale(this, _creature->SphereModelTransform(), stage.SphereSize(), ResizeDuration)
-                                  .SetEase(_scaleEaseCurve));
+    _sphereScaleTween.Replace(
+        Host::Tweens::Scale(this, _creature->SphereModelTransform(), stage.SphereSize(), ResizeDuration)
+            .SetEase(_scaleEaseCurve));
 
     Host::Transform& body = _creature->GetBodyHeightAdjuster().GetTransform();
     const float bodyHeight = body.Position().y + (sizedUp ? HeaveOnGrowth : HeaveOnShrink);

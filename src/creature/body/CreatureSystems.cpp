@@ -15,7 +15,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float WithdrawDuration = 0.4f;
 constexpr std::array ReplantDirections{Host::Forward, Host::Back, Host::Right, Host::Left};
-}
+} // namespace
 
 void CreatureSystems::Describe(Host::Fields& fields) {
     fields.Required("creature", _creature);

@@ -8,7 +8,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float RayLength = 10;
 constexpr float FloorClearance = 0.1f;
-}
+} // namespace
 
 void WalkingFloorAdjuster::Describe(Host::Fields& fields) {
     fields.Required("walkingFloor", _walkingFloor);
@@ -18,14 +18,16 @@ void WalkingFloorAdjuster::Describe(Host::Fields& fields) {
 }
 
 void WalkingFloorAdjuster::OnPhysicsStep() {
-    const auto ground = Host::Physics::Raycast(GetTransform().Position() + Host::Up, Host::Down, RayLength, _raycastMask);
+    const auto ground =
+        Host::Physics::Raycast(GetTransform().Position() + Host::Up, Host::Down, RayLength, _raycastMask);
     if (!ground) {
         return;
     }
     _currentFloorYPosition = ground->point.y + FloorClearance;
     const Host::Vec3 position = _walkingFloor->Position();
     const float height = _currentFloorYPosition + _creature->CurrentSettings().LegsStartHeight();
-    _walkingFloor->SetPosition(Host::Lerp(position, Host::WithY(position, height), _lerpSpeed * Host::Time::DeltaTime()));
+    _walkingFloor->SetPosition(
+        Host::Lerp(position, Host::WithY(position, height), _lerpSpeed * Host::Time::DeltaTime()));
 }
 
 } // namespace Karvel::Scripts::Game::Player

@@ -12,7 +12,7 @@ namespace {
 constexpr float SkinsShopDistance = 14;
 constexpr Host::Vec3 SkinsShopOffset{0, -2, 0};
 constexpr Host::Vec3 ArmoryOffset{0, 3.5f, 0};
-}
+} // namespace
 
 using Host::VirtualCamera;
 
@@ -51,8 +51,9 @@ void FollowingCamera::MoveToStageDistance() {
 }
 
 void FollowingCamera::ZoomIn(float fieldOfView, float duration, Host::Ease ease) {
-    _zoomTween.Replace(Host::Tweens::To(this, *_virtualCamera, &VirtualCamera::FieldOfView, &VirtualCamera::SetFieldOfView,
-                                        fieldOfView, duration).SetEase(ease));
+    _zoomTween.Replace(Host::Tweens::To(this, *_virtualCamera, &VirtualCamera::FieldOfView,
+                                        &VirtualCamera::SetFieldOfView, fieldOfView, duration)
+                           .SetEase(ease));
 }
 
 void FollowingCamera::ZoomOut(float duration, Host::Ease ease) {

@@ -17,8 +17,11 @@ void FeverColorsChanger::ShowFever(bool isFever) {
     for (TrackedColor& color : _colors) {
         const Host::ColorProperty property = color.property;
         const auto get = [property](const Host::Material& material) { return material.GetColor(property); };
-        const auto set = [property](Host::Material& material, const Host::Color& to) { material.SetColor(property, to); };
-        color.tween.Replace(Host::Tweens::To(this, *color.material, get, set, isFever ? color.fever : color.normal, FadeDuration));
+        const auto set = [property](Host::Material& material, const Host::Color& to) {
+            material.SetColor(property, to);
+        };
+        color.tween.Replace(
+            Host::Tweens::To(this, *color.material, get, set, isFever ? color.fever : color.normal, FadeDuration));
     }
 }
 
@@ -43,8 +46,9 @@ void FeverBackColorsChanger::OnStart() {
 
 void FeverBackColorsChanger::ShowFever(bool isFever) {
     FeverColorsChanger::ShowFever(isFever);
-    _cameraTween.Replace(Host::Tweens::To(this, *_camera, &Host::Camera::BackgroundColor, &Host::Camera::SetBackgroundColor,
-                                          isFever ? _toBackColor : _fromBackColor, FadeDuration));
+    _cameraTween.Replace(Host::Tweens::To(this, *_camera, &Host::Camera::BackgroundColor,
+                                          &Host::Camera::SetBackgroundColor, isFever ? _toBackColor : _fromBackColor,
+                                          FadeDuration));
 }
 
 void FeverWallsColorsChanger::Describe(Host::Fields& fields) {

@@ -13,7 +13,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 /// A smaller body swells along with its limbs.
 constexpr float SmallSphereSize = 0.7f;
-}
+} // namespace
 
 void FeverCreatureMaterialChanger::Describe(Host::Fields& fields) {
     fields.Required("skinUpdater", _skinUpdater);

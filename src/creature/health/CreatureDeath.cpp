@@ -19,7 +19,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float InstantReviveDelay = 2;
 constexpr float LayDownDuration = 1.25f;
-}
+} // namespace
 
 void CreatureDeath::Describe(Host::Fields& fields) {
     fields.Required("health", _health);

@@ -93,8 +93,8 @@ void Health::TakeDamage(float damage) {
     if (!_shouldTakeDamage || _creature->GetFeverMode().IsActivated() || _currentHealth <= Negligible) {
         return;
     }
-    const float taken =
-        LevelDamageMultiplier() * damage / _armorUpgrade->CurrentValue() / _armoryDamageDivider * _boostDamageMultiplier;
+    const float taken = LevelDamageMultiplier() * damage / _armorUpgrade->CurrentValue() / _armoryDamageDivider *
+                        _boostDamageMultiplier;
     if (taken < Negligible) {
         return;
     }
@@ -117,7 +117,8 @@ void Health::AddHp(float hpAmount) {
         _currentHealth >= _maxHealth - Negligible) {
         return;
     }
-    const float amount = _creature->CurrentSettings().AddHealthMultiplier() * _growthSpeedUpgrade->CurrentValue() * hpAmount;
+    const float amount =
+        _creature->CurrentSettings().AddHealthMultiplier() * _growthSpeedUpgrade->CurrentValue() * hpAmount;
     SetHealth(_currentHealth + amount, amount);
 }
 

@@ -174,7 +174,8 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
             return seen;
         }
     }
-    return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength, ~_ignoreLayers);
+    return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength,
+                                     ~_ignoreLayers);
 }
 
 std::optional<Host::RaycastHit> Leg::FirstSurfaceTowards(const Host::Vec3& point) const {

@@ -1,6 +1,5 @@
 #include "creature/legs/LegAnimationSetting.h"
 
-
 namespace Karvel::Scripts::Game::Player {
 
 void LegAnimationSetting::Describe(Host::Fields& fields) {
@@ -19,8 +18,10 @@ void LegAnimationSetting::Sample(float resolution) {
     _secondEvaluated.clear();
     for (int i = 0; i < Host::RoundToInt(1 / resolution); ++i) {
         const float t = static_cast<float>(i) * resolution;
-        _firstEvaluated.emplace_back(_xWobbleEaseFirst.Evaluate(t), _yWobbleEaseFirst.Evaluate(t), _zWobbleEaseFirst.Evaluate(t));
-        _secondEvaluated.emplace_back(_xWobbleEaseSecond.Evaluate(t), _yWobbleEaseSecond.Evaluate(t), _zWobbleEaseSecond.Evaluate(t));
+        _firstEvaluated.emplace_back(_xWobbleEaseFirst.Evaluate(t), _yWobbleEaseFirst.Evaluate(t),
+                                     _zWobbleEaseFirst.Evaluate(t));
+        _secondEvaluated.emplace_back(_xWobbleEaseSecond.Evaluate(t), _yWobbleEaseSecond.Evaluate(t),
+                                      _zWobbleEaseSecond.Evaluate(t));
     }
     _lerped = _firstEvaluated;
 }

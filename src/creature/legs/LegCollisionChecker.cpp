@@ -8,7 +8,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 /// The ray stops short of what the foot stands on.
 constexpr float FootClearance = 0.1f;
-}
+} // namespace
 
 void LegCollisionChecker::Describe(Host::Fields& fields) {
     fields.Required("leg", _leg);
@@ -20,7 +20,8 @@ void LegCollisionChecker::OnPhysicsStep() {
     }
     const Host::Vec3 toFoot = _leg->HipToFoot();
     const float length = Host::Length(toFoot) - FootClearance;
-    if (length > 0 && Host::Physics::Raycast(_leg->StartPointLogic().Position(), toFoot, length, ~_leg->IgnoreLayers())) {
+    if (length > 0 &&
+        Host::Physics::Raycast(_leg->StartPointLogic().Position(), toFoot, length, ~_leg->IgnoreLayers())) {
         _leg->FixCollisionProblem();
     }
 }

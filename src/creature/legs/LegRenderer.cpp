@@ -13,7 +13,7 @@ namespace {
 /// Anything shorter happens at once.
 constexpr float MinDuration = 0.001f;
 constexpr float StepVolume = 0.6f;
-}
+} // namespace
 
 void LegRenderer::Describe(Host::Fields& fields) {
     fields.Required("startPoint", _startPoint);
@@ -47,8 +47,8 @@ void LegRenderer::OnLateUpdate() {
     const int count = Host::RoundToInt(_maxT / _resolution);
     _lineRenderer->SetPointCount(count);
     for (int i = 0; i < count; ++i) {
-        const Host::Vec3 wobble = Host::Lerp(_previousAnimationSetting->OffsetAt(i), _currentAnimationSetting->OffsetAt(i),
-                                             _animationTransitionBlend);
+        const Host::Vec3 wobble = Host::Lerp(_previousAnimationSetting->OffsetAt(i),
+                                             _currentAnimationSetting->OffsetAt(i), _animationTransitionBlend);
         _lineRenderer->SetPoint(i, Host::Lerp(hip, foot, static_cast<float>(i) * _resolution) + wobble * wobbleScale);
     }
 }

@@ -47,7 +47,8 @@ bool LegUpdater::UpdateLegs() {
 bool LegUpdaterPrecise::UpdateLegs() {
     Leg* longest = nullptr;
     for (const auto& leg : _legs) {
-        if (leg->LegIsBehind() && (!longest || (leg->GetObject().ActiveSelf() && leg->LegLength() > longest->LegLength()))) {
+        if (leg->LegIsBehind() &&
+            (!longest || (leg->GetObject().ActiveSelf() && leg->LegLength() > longest->LegLength()))) {
             longest = leg.Get();
         }
     }

@@ -76,9 +76,10 @@ void StoryDisplayer::OnShown() {
 void StoryDisplayer::OnContinueClicked() {
     _storyData->WasShowed = true;
     _continueButton->GetObject().SetActive(false);
-    _fadeTween.Replace(Host::Tweens::Fade(this, *_storyImage, 0, FadeDuration).SetEase(Host::Ease::Linear).OnComplete([this] {
-        _storyImage->GetObject().SetActive(false);
-    }));
+    _fadeTween.Replace(
+        Host::Tweens::Fade(this, *_storyImage, 0, FadeDuration).SetEase(Host::Ease::Linear).OnComplete([this] {
+            _storyImage->GetObject().SetActive(false);
+        }));
     Regional::VeskPushItem::ShowCurrentVeskPushItem();
     if (_needShowAds) {
         UI::ShowNativeBanner();

@@ -37,7 +37,9 @@ void Burst::Play() {
     SetPiecesShown(true);
     Apply(0);
     _tween.Replace(Host::Tweens::Progress(this, _duration, [this](float progress) { Apply(progress); })
-        .SetEase(Host::Ease::Linear).IgnoreTimeScale().OnComplete([this] { SetPiecesShown(false); }));
+                       .SetEase(Host::Ease::Linear)
+                       .IgnoreTimeScale()
+                       .OnComplete([this] { SetPiecesShown(false); }));
 }
 
 void Burst::Apply(float progress) {

@@ -25,7 +25,8 @@ void ButtonScaleAnimation::OnCreate() {
 void ButtonScaleAnimation::OnClick() {
     _sfxPlayer->Play(Game::World::AudioClipType::ButtonClick, ClickVolume);
     GetTransform().SetLocalScale(1);
-    _scaleTween.Replace(Host::Tweens::PunchScale(this, GetTransform(), Host::Vec3(_punchScale), _duration).IgnoreTimeScale());
+    _scaleTween.Replace(
+        Host::Tweens::PunchScale(this, GetTransform(), Host::Vec3(_punchScale), _duration).IgnoreTimeScale());
 }
 
 } // namespace Karvel::Scripts::UI

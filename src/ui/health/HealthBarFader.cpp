@@ -30,7 +30,8 @@ void HealthBarFader::FadeTo(float alpha, float delay) {
 }
 
 void HealthBarFader::HideLater(float valueLeft) {
-    _hideDelayTween.Replace(Host::Tweens::After(this, valueLeft <= NothingLeft ? DelayToHideEmpty : _delayToHide, [this] { Hide(); }));
+    _hideDelayTween.Replace(
+        Host::Tweens::After(this, valueLeft <= NothingLeft ? DelayToHideEmpty : _delayToHide, [this] { Hide(); }));
 }
 
 } // namespace Karvel::Scripts::UI::HealthSliderSystem

@@ -23,7 +23,10 @@ void HealthBar::SetFill(float fraction) {
 }
 
 void HealthBar::FillTo(float fraction, Host::Ease ease) {
-    _fillTween.Replace(Host::Tweens::FillAmount(this, *_fillImage, fraction, FillDuration).SetEase(ease).OnUpdate([this] { UpdateFillColor(); }));
+    _fillTween.Replace(
+        Host::Tweens::FillAmount(this, *_fillImage, fraction, FillDuration).SetEase(ease).OnUpdate([this] {
+            UpdateFillColor();
+        }));
 }
 
 void HealthBar::UpdateFillColor() {
@@ -46,7 +49,8 @@ void HealthSlider::OnStart() {
 }
 
 void HealthSlider::OnArmorChanged(float /*armor*/, float fraction, float /*change*/) {
-    _fillArmorTween.Replace(Host::Tweens::FillAmount(this, *_fillArmorImage, fraction, FillDuration).SetEase(Host::Ease::Linear));
+    _fillArmorTween.Replace(
+        Host::Tweens::FillAmount(this, *_fillArmorImage, fraction, FillDuration).SetEase(Host::Ease::Linear));
 }
 
 void NinjaHealthSlider::Describe(Host::Fields& fields) {

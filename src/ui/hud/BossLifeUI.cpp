@@ -30,7 +30,8 @@ void BossLifeUI::Initialize(Game::World::BossEnemy& bossEnemy) {
 }
 
 void BossLifeUI::OnBossAttacked() {
-    _fillTween.Replace(Host::Tweens::FillAmount(this, *_fillImage, LivesLeftFraction(), FillDuration).SetEase(Host::Ease::Linear));
+    _fillTween.Replace(
+        Host::Tweens::FillAmount(this, *_fillImage, LivesLeftFraction(), FillDuration).SetEase(Host::Ease::Linear));
 }
 
 float BossLifeUI::LivesLeftFraction() const {

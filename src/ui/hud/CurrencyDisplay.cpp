@@ -32,7 +32,8 @@ void BalanceDisplay::OnCreate() {
 
 void BalanceDisplay::OnBalanceChanged() {
     _scaleTween.Complete();
-    _scaleTween = Host::Tweens::PunchScale(this, _countLabel->GetTransform(), Punch, PunchDuration, PunchVibrato, PunchElasticity);
+    _scaleTween = Host::Tweens::PunchScale(this, _countLabel->GetTransform(), Punch, PunchDuration, PunchVibrato,
+                                           PunchElasticity);
     UpdateText();
 }
 

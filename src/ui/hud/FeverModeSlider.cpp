@@ -65,7 +65,9 @@ void FeverModeSlider::OnFeverStart(float duration) {
 }
 
 void FeverModeSlider::OnFeverEnd() {
-    _frameTween.Replace(Host::Tweens::Fade(this, *_frameImage, 0, FrameFadeDuration).OnComplete([this] { _frameImage->GetObject().SetActive(false); }));
+    _frameTween.Replace(Host::Tweens::Fade(this, *_frameImage, 0, FrameFadeDuration).OnComplete([this] {
+        _frameImage->GetObject().SetActive(false);
+    }));
     _pulseTween.Replace(Host::Tweens::Scale(this, *_sliderTransform, 1, SettleDuration));
 }
 
@@ -77,7 +79,9 @@ void FeverModeSlider::PulseIfNearlyFull(float progress) {
 
 void FeverModeSlider::Pulse(float scale, float duration) {
     _sliderTransform->SetLocalScale(1);
-    _pulseTween.Replace(Host::Tweens::Scale(this, *_sliderTransform, scale, duration).SetEase(Host::Ease::InOutSine).SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
+    _pulseTween.Replace(Host::Tweens::Scale(this, *_sliderTransform, scale, duration)
+                            .SetEase(Host::Ease::InOutSine)
+                            .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
 }
 
 Host::Tween FeverModeSlider::FillTo(float fraction, float duration) {

@@ -30,9 +30,10 @@ void SizeChangeEffect::OnStart() {
 
 void SizeChangeEffect::PopUp() {
     GetTransform().SetLocalScale(0);
-    _scaleTween.Replace(Host::Tweens::Sequence(this)
-        .Append(Host::Tweens::Scale(this, GetTransform(), 1, PopDuration).SetEase(Host::Ease::OutElastic))
-        .Append(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration).SetEase(Host::Ease::InBack)));
+    _scaleTween.Replace(
+        Host::Tweens::Sequence(this)
+            .Append(Host::Tweens::Scale(this, GetTransform(), 1, PopDuration).SetEase(Host::Ease::OutElastic))
+            .Append(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration).SetEase(Host::Ease::InBack)));
 }
 
 } // namespace Karvel::Scripts::UI::Displays

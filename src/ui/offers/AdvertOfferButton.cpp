@@ -30,10 +30,13 @@ void AdvertOfferButton::OnEnable() {
 
 void AdvertOfferButton::OnClick() {
     _button->SetInteractable(false);
-    _advertisingService->ShowRewardedAd(Placement(), {this, [this](bool isGranted) {
-        OnAdvertClosed(isGranted);
-        _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration).SetEase(Host::Ease::InBack).OnComplete([this] { GetObject().SetActive(false); }));
-    }});
+    _advertisingService->ShowRewardedAd(
+        Placement(), {this, [this](bool isGranted) {
+                          OnAdvertClosed(isGranted);
+                          _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration)
+                                                  .SetEase(Host::Ease::InBack)
+                                                  .OnComplete([this] { GetObject().SetActive(false); }));
+                      }});
 }
 
 } // namespace Karvel::Scripts::UI::BoostsUI

@@ -18,13 +18,15 @@ void FlyingMoneyActivator::Describe(Host::Fields& fields) {
     fields.Required("flyingMoneyButton", _flyingMoneyButton);
 }
 
-void FlyingMoneyActivator::Construct(ISaveLoadService& saveLoadService, Game::World::ILocationInfoHolder& locationInfoHolder) {
+void FlyingMoneyActivator::Construct(ISaveLoadService& saveLoadService,
+                                     Game::World::ILocationInfoHolder& locationInfoHolder) {
     _progressData = &saveLoadService.PersistentData().ProgressData;
     _locationInfoHolder = &locationInfoHolder;
 }
 
 void FlyingMoneyActivator::OnCreate() {
-    if (_progressData->Level < FirstLevel || _locationInfoHolder->IsBonusLevel() || _locationInfoHolder->IsBossLevel() || !CanOfferAdvert(FlyingMoneyButton::AdvertPlacement)) {
+    if (_progressData->Level < FirstLevel || _locationInfoHolder->IsBonusLevel() ||
+        _locationInfoHolder->IsBossLevel() || !CanOfferAdvert(FlyingMoneyButton::AdvertPlacement)) {
         GetObject().SetActive(false);
     }
 }

@@ -31,7 +31,9 @@ void MainBoostDisplay::Describe(Host::Fields& fields) {
     }
 }
 
-void MainBoostDisplay::Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService, IGameMediator& gameMediator, IAdvertisingService& advertisingService, Game::World::ILocationInfoHolder& locationInfoHolder) {
+void MainBoostDisplay::Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService,
+                                 IGameMediator& gameMediator, IAdvertisingService& advertisingService,
+                                 Game::World::ILocationInfoHolder& locationInfoHolder) {
     _boostsManager = &boostsManager;
     _progressData = &saveLoadService.PersistentData().ProgressData;
     _gameMediator = &gameMediator;
@@ -40,7 +42,9 @@ void MainBoostDisplay::Construct(Game::Player::BoostsManager& boostsManager, ISa
 }
 
 bool MainBoostDisplay::HasOffer() const {
-    return _progressData->Level >= FirstLevel && !_locationInfoHolder->IsBonusLevel() && !_locationInfoHolder->IsBossLevel() && _advertisingService->IsRewardedAvailable() && !_boostsManager->ExistsActivatedBoost();
+    return _progressData->Level >= FirstLevel && !_locationInfoHolder->IsBonusLevel() &&
+           !_locationInfoHolder->IsBossLevel() && _advertisingService->IsRewardedAvailable() &&
+           !_boostsManager->ExistsActivatedBoost();
 }
 
 void MainBoostDisplay::OnCreate() {
@@ -82,11 +86,15 @@ void MainBoostDisplay::OnGameStarted() {
 void MainBoostDisplay::Show() {
     const Host::Vec2 rest = _rectTransform->AnchoredPosition();
     _rectTransform->SetAnchoredPosition(_startPositionRT->AnchoredPosition());
-    _moveTween.Replace(Host::Tweens::AnchoredMove(this, *_rectTransform, rest, SlideDuration).SetEase(Host::Ease::OutBack));
+    _moveTween.Replace(
+        Host::Tweens::AnchoredMove(this, *_rectTransform, rest, SlideDuration).SetEase(Host::Ease::OutBack));
 }
 
 void MainBoostDisplay::Hide() {
-    _moveTween.Replace(Host::Tweens::AnchoredMove(this, *_rectTransform, _startPositionRT->AnchoredPosition(), SlideDuration).SetEase(Host::Ease::InBack).OnComplete([this] { GetObject().SetActive(false); }));
+    _moveTween.Replace(
+        Host::Tweens::AnchoredMove(this, *_rectTransform, _startPositionRT->AnchoredPosition(), SlideDuration)
+            .SetEase(Host::Ease::InBack)
+            .OnComplete([this] { GetObject().SetActive(false); }));
 }
 
 } // namespace Karvel::Scripts::UI::BoostsUI

@@ -30,7 +30,9 @@ class BoostButton;
 class MainBoostDisplay final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService, IGameMediator& gameMediator, IAdvertisingService& advertisingService, Game::World::ILocationInfoHolder& locationInfoHolder);
+    void Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService,
+                   IGameMediator& gameMediator, IAdvertisingService& advertisingService,
+                   Game::World::ILocationInfoHolder& locationInfoHolder);
 
     void Show();
     void Hide();

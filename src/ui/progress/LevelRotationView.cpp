@@ -29,7 +29,9 @@ void LevelRotationView::Describe(Host::Fields& fields) {
     }
 }
 
-void LevelRotationView::Construct(Game::World::ILocationInfoHolder& locationInfoHolder, ISaveLoadService& saveLoadService, Game::World::ILevelBlocksFactory& levelBlocksFactory) {
+void LevelRotationView::Construct(Game::World::ILocationInfoHolder& locationInfoHolder,
+                                  ISaveLoadService& saveLoadService,
+                                  Game::World::ILevelBlocksFactory& levelBlocksFactory) {
     _locationInfoHolder = &locationInfoHolder;
     _progressData = &saveLoadService.PersistentData().ProgressData;
     _levelBlocksFactory = &levelBlocksFactory;
@@ -55,7 +57,9 @@ int LevelRotationView::CurrentBarIndex() const {
 }
 
 void LevelRotationView::UpdateVisualState() {
-    const Game::World::LocationSettings& current = _progressData->Level <= LastIntroductionLevel ? _levelBlocksFactory->GetFirstLocationSettings() : _locationInfoHolder->GetCurrentLocationSettings(false);
+    const Game::World::LocationSettings& current = _progressData->Level <= LastIntroductionLevel
+                                                       ? _levelBlocksFactory->GetFirstLocationSettings()
+                                                       : _locationInfoHolder->GetCurrentLocationSettings(false);
     _currentLocationIcon->SetSprite(current.Icon());
     _nextLocationIcon->SetSprite(_locationInfoHolder->GetNextLocationSettings().Icon());
     _currentLevelArrow->GetObject().SetActive(false);
@@ -68,7 +72,8 @@ void LevelRotationView::PlaceArrow() {
     Host::Transform& arrow = *_currentLevelArrow;
     arrow.SetPosition({_levelBarsImages[CurrentBarIndex()]->GetTransform().Position().x, arrow.Position().y, 0});
     arrow.GetObject().SetActive(true);
-    _arrowTween.Replace(Host::Tweens::LocalMoveY(this, arrow, arrow.LocalPosition().y + ArrowBob, ArrowBobDuration).SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
+    _arrowTween.Replace(Host::Tweens::LocalMoveY(this, arrow, arrow.LocalPosition().y + ArrowBob, ArrowBobDuration)
+                            .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
 }
 
 } // namespace Karvel::Scripts::UI

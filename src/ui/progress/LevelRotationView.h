@@ -26,7 +26,8 @@ namespace Karvel::Scripts::UI {
 class LevelRotationView final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Game::World::ILocationInfoHolder& locationInfoHolder, ISaveLoadService& saveLoadService, Game::World::ILevelBlocksFactory& levelBlocksFactory);
+    void Construct(Game::World::ILocationInfoHolder& locationInfoHolder, ISaveLoadService& saveLoadService,
+                   Game::World::ILevelBlocksFactory& levelBlocksFactory);
 
 private:
     void OnStart() override;

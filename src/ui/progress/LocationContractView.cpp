@@ -32,7 +32,8 @@ void LocationContractView::Describe(Host::Fields& fields) {
     fields.Optional("flashingLoseColor", _flashingLoseColor);
 }
 
-void LocationContractView::Construct(Game::World::ILocationInfoHolder& locationInfoHolder, ISaveLoadService& saveLoadService) {
+void LocationContractView::Construct(Game::World::ILocationInfoHolder& locationInfoHolder,
+                                     ISaveLoadService& saveLoadService) {
     _locationInfoHolder = &locationInfoHolder;
     _progressData = &saveLoadService.PersistentData().ProgressData;
 }
@@ -74,7 +75,9 @@ void LocationContractView::UpdateVisualState() {
 }
 
 void LocationContractView::Flash(Host::Image& image) {
-    _colorTween.Replace(Host::Tweens::Tint(this, image, _flashingBarColor, FlashDuration).SetEase(_flashingEase).SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
+    _colorTween.Replace(Host::Tweens::Tint(this, image, _flashingBarColor, FlashDuration)
+                            .SetEase(_flashingEase)
+                            .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
 }
 
 } // namespace Karvel::Scripts::NewGame::NewUI::LocationView

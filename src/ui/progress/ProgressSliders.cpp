@@ -96,7 +96,8 @@ void ProgressSliderByDistance::Describe(Host::Fields& fields) {
     }
 }
 
-void ProgressSliderByDistance::Construct(ISaveLoadService& saveLoadService, Game::World::ILevelProgressionHolder& levelProgressionHolder) {
+void ProgressSliderByDistance::Construct(ISaveLoadService& saveLoadService,
+                                         Game::World::ILevelProgressionHolder& levelProgressionHolder) {
     _record = &saveLoadService.PersistentData();
     _levelProgressionHolder = &levelProgressionHolder;
 }

@@ -23,7 +23,8 @@ void PushBonusDistanceRecord::Describe(Host::Fields& fields) {
     fields.Required("bestDistanceText", _bestDistanceText);
 }
 
-void PushBonusDistanceRecord::Construct(ISaveLoadService& saveLoadService, Game::World::ILevelProgressionHolder& levelProgressionHolder) {
+void PushBonusDistanceRecord::Construct(ISaveLoadService& saveLoadService,
+                                        Game::World::ILevelProgressionHolder& levelProgressionHolder) {
     _pushBonusData = &saveLoadService.PersistentData().PushBonusData;
     _levelProgressionHolder = &levelProgressionHolder;
 }

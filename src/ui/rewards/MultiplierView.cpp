@@ -50,13 +50,16 @@ void MultiplierView::UpdateBottomRow() {
         return;
     }
     next.SetLocalScale(0);
-    _nextButtonTween.Replace(Host::Tweens::Scale(this, next, 1, NextButtonPopDuration).SetDelay(_delayToShowNextButton).SetEase(Host::Ease::OutBack));
+    _nextButtonTween.Replace(Host::Tweens::Scale(this, next, 1, NextButtonPopDuration)
+                                 .SetDelay(_delayToShowNextButton)
+                                 .SetEase(Host::Ease::OutBack));
 }
 
 void MultiplierView::OnGetRewardClick() {
     _uiBlocker->Block();
     const int multiplier = _multiplierSlider->GetMultiplier();
-    _advertisingService->ShowRewardedAd(Placement, {this, [this, multiplier](bool isGranted) { OnAdvertClosed(isGranted, multiplier); }});
+    _advertisingService->ShowRewardedAd(
+        Placement, {this, [this, multiplier](bool isGranted) { OnAdvertClosed(isGranted, multiplier); }});
 }
 
 void MultiplierView::OnAdvertClosed(bool isGranted, int multiplier) {

@@ -51,10 +51,13 @@ int RewardMoney::CalculateReward(int collectedCoins) const {
     const bool isBonusLevel = _locationInfoHolder->IsBonusLevel();
     const float ordinaryMultiplier = record.ProgressData.Level < FirstRicherLevel ? 1 : RicherLevelMultiplier;
     const auto rewardFor = [&](int coins) {
-        return Host::RoundToInt(static_cast<float>(coins) * RewardShare * static_cast<float>(record.PlayerData.Keys + 1) * (isBonusLevel ? BonusLevelMultiplier : ordinaryMultiplier));
+        return Host::RoundToInt(static_cast<float>(coins) * RewardShare *
+                                static_cast<float>(record.PlayerData.Keys + 1) *
+                                (isBonusLevel ? BonusLevelMultiplier : ordinaryMultiplier));
     };
     if (isBonusLevel && _pushBonusDistanceRecord) {
-        return rewardFor(2 * collectedCoins) * Host::RoundToInt(_pushBonusDistanceRecord->CalculateCurrentDistance() * DistanceSteps);
+        return rewardFor(2 * collectedCoins) *
+               Host::RoundToInt(_pushBonusDistanceRecord->CalculateCurrentDistance() * DistanceSteps);
     }
     return rewardFor(collectedCoins);
 }

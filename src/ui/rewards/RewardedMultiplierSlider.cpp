@@ -35,7 +35,10 @@ void MultiplierArrow::OnCreate() {
 }
 
 void MultiplierArrow::StartMovement() {
-    _moveTween.Replace(Host::Tweens::AnchoredMoveX(this, *_rectTransform, _endPoint->AnchoredPosition().x, _moveDuration).SetEase(_moveEase).SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
+    _moveTween.Replace(
+        Host::Tweens::AnchoredMoveX(this, *_rectTransform, _endPoint->AnchoredPosition().x, _moveDuration)
+            .SetEase(_moveEase)
+            .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
 }
 
 float MultiplierArrow::StopMovement() {

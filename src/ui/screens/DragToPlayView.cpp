@@ -28,7 +28,9 @@ Host::Routine DragToPlayView::CheckForDrag() {
         co_await Host::NextFrame();
     }
     DidDrag.Raise();
-    _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration).OnComplete([this] { GetObject().SetActive(false); }));
+    _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ShrinkDuration).OnComplete([this] {
+        GetObject().SetActive(false);
+    }));
 }
 
 } // namespace Karvel::Scripts::UI

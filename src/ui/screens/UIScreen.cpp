@@ -24,9 +24,9 @@ void UIScreen::Show() {
 void UIScreen::Hide() {
     _screenBlocker->SetActive(true);
     _animationsPlayer->PlayReverse({this, [this] {
-        _screenBlocker->SetActive(false);
-        GetObject().SetActive(false);
-    }});
+                                        _screenBlocker->SetActive(false);
+                                        GetObject().SetActive(false);
+                                    }});
 }
 
 } // namespace Karvel::Scripts::UI

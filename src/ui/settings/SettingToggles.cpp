@@ -37,7 +37,8 @@ void AudioToggle::Describe(Host::Fields& fields) {
     fields.Required("offIcon", _offIcon);
 }
 
-void AudioToggle::Construct(ISaveLoadService& saveLoadService, Game::World::AudioSettingsChanger& audioSettingsChanger) {
+void AudioToggle::Construct(ISaveLoadService& saveLoadService,
+                            Game::World::AudioSettingsChanger& audioSettingsChanger) {
     _settingsData = &saveLoadService.PersistentData().SettingsData;
     _audioSettingsChanger = &audioSettingsChanger;
 }

@@ -76,7 +76,9 @@ void AttackBuyButton::UpdateVisuals() {
     const bool isWithinReach = isForCoins || isForAdvert;
 
     _button->SetInteractable(isWithinReach);
-    _backgroundImage->SetSprite(isBought ? _unlockedBackgroundSprite : isWithinReach ? _availableBackgroundSprite : _lockedBackgroundSprite);
+    _backgroundImage->SetSprite(isBought        ? _unlockedBackgroundSprite
+                                : isWithinReach ? _availableBackgroundSprite
+                                                : _lockedBackgroundSprite);
     _lockImage->SetActive(isLocked);
     _attackIconImage->SetActive(!isLocked);
     _levelRequiredText->GetObject().SetActive(isLocked);
@@ -97,9 +99,9 @@ void AttackBuyButton::OnBuyClick() {
 void AttackBuyButton::OnAdsButtonClick() {
     if (IsAdvertReady(Placement)) {
         _advertisingService->ShowRewardedAd(Placement, IfGranted(this, [this] {
-            _creatureAttack->UnlockForAd();
-            FinishPurchase();
-        }));
+                                                _creatureAttack->UnlockForAd();
+                                                FinishPurchase();
+                                            }));
     }
 }
 

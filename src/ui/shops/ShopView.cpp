@@ -35,7 +35,9 @@ void ShopView::Show(Host::Callback<> onComplete) {
 void ShopView::OnCloseShop() {
     _backButton->SetInteractable(false);
     Closed.Raise();
-    SlideTo(HiddenY, SlideOutDuration).SetEase(Host::Ease::InBack).OnComplete([this] { _shopViewTransform->SetActive(false); });
+    SlideTo(HiddenY, SlideOutDuration).SetEase(Host::Ease::InBack).OnComplete([this] {
+        _shopViewTransform->SetActive(false);
+    });
 }
 
 Host::Tween ShopView::SlideTo(float y, float duration) {

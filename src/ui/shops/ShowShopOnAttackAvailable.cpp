@@ -29,7 +29,9 @@ void ShowShopOnAttackAvailable::OnStart() {
 
 Host::Routine ShowShopOnAttackAvailable::ShowWhenAvailable() {
     co_await Host::Wait(StartDelay);
-    const auto isNew = [this](const auto* attack) { return !attack->IsUnlocked() && attack->LevelRequired() == _progressData->Level; };
+    const auto isNew = [this](const auto* attack) {
+        return !attack->IsUnlocked() && attack->LevelRequired() == _progressData->Level;
+    };
     if (std::ranges::any_of(_attacksToShow, isNew)) {
         _shopView->Show();
     }

@@ -67,7 +67,9 @@ void UpgradeButton::UpdateVisuals() {
     _maxedText->SetActive(_upgrade->IsMaxed());
     _priceText->GetObject().SetActive(isForCoins);
     _freeAdText->SetActive(isForAdvert);
-    _backgroundImage->SetSprite(isForCoins ? _activeBackgroundSprite : isForAdvert ? _adBackgroundSprite : _inactiveBackgroundSprite);
+    _backgroundImage->SetSprite(isForCoins    ? _activeBackgroundSprite
+                                : isForAdvert ? _adBackgroundSprite
+                                              : _inactiveBackgroundSprite);
     _button->SetInteractable(isForCoins || isForAdvert);
 }
 

@@ -59,7 +59,9 @@ void SkinBuyButton::UpdateVisuals() {
     _rays->SetActive(isLocked);
     _unlockedText->SetActive(!isLocked);
     _adLabel->SetActive(isTooDear && CanOfferAdvert(Placement));
-    _backgroundImage->SetColor(_skinSetting->IsEquipped() ? _selectedColor : isLocked ? _lockedColor : _unselectedColor);
+    _backgroundImage->SetColor(_skinSetting->IsEquipped() ? _selectedColor
+                               : isLocked                 ? _lockedColor
+                                                          : _unselectedColor);
 }
 
 void SkinBuyButton::OnClick() {
@@ -73,9 +75,9 @@ void SkinBuyButton::OnClick() {
         Report(*_skinSetting, GotForCoins);
     } else if (IsAdvertReady(Placement)) {
         _advertisingService->ShowRewardedAd(Placement, IfGranted(this, [this] {
-            Report(*_skinSetting, GotForAdvert);
-            _skinSetting->UnlockForFree();
-        }));
+                                                Report(*_skinSetting, GotForAdvert);
+                                                _skinSetting->UnlockForFree();
+                                            }));
     }
 }
 

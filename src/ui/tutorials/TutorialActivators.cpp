@@ -24,7 +24,8 @@ void TutorialActivator::Construct(ISaveLoadService& saveLoadService, IUIBlocker&
 
 void TutorialActivator::OnCreate() {
     const Data::PersistentData& record = _saveLoadService->PersistentData();
-    _shouldDisplayTutorial = !(record.TutorialProgressData.*_wasShown) && record.ProgressData.Level == _levelToDisplayAt;
+    _shouldDisplayTutorial =
+        !(record.TutorialProgressData.*_wasShown) && record.ProgressData.Level == _levelToDisplayAt;
     if (_shouldDisplayTutorial) {
         _uiBlocker->Block();
     }

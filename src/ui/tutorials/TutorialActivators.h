@@ -38,12 +38,14 @@ private:
 
 class ArmorTutorialActivator final : public TutorialActivator {
 public:
-    ArmorTutorialActivator() : TutorialActivator("paywallsArmorTutorial", &Data::TutorialProgressData::ArmorUpgradeTutorialShowed, 6) {}
+    ArmorTutorialActivator()
+        : TutorialActivator("paywallsArmorTutorial", &Data::TutorialProgressData::ArmorUpgradeTutorialShowed, 6) {}
 };
 
 class PushBonusTutorialActivator final : public TutorialActivator {
 public:
-    PushBonusTutorialActivator() : TutorialActivator("pushBonusTutorial", &Data::TutorialProgressData::PushBonusTutorialShowed, 5) {}
+    PushBonusTutorialActivator()
+        : TutorialActivator("pushBonusTutorial", &Data::TutorialProgressData::PushBonusTutorialShowed, 5) {}
 };
 
 } // namespace Karvel::Scripts::UI

@@ -50,7 +50,9 @@ void TutorialInfinity::Show() {
 }
 
 void TutorialInfinity::Hide() {
-    _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ScaleDuration).OnComplete([this] { GetObject().SetActive(false); }));
+    _scaleTween.Replace(Host::Tweens::Scale(this, GetTransform(), 0, ScaleDuration).OnComplete([this] {
+        GetObject().SetActive(false);
+    }));
 }
 
 } // namespace Karvel::Scripts::UI

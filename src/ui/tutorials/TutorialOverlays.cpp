@@ -33,14 +33,18 @@ void TutorialOverlay::Show() {
     _fadeTween.Complete();
     _uiBlocker->Block();
     GetObject().SetActive(true);
-    _fadeTween = Host::Tweens::Fade(this, *_backgroundImage, DimmedAlpha, FadeInDuration).OnComplete([this] { _uiBlocker->Unblock(); });
+    _fadeTween = Host::Tweens::Fade(this, *_backgroundImage, DimmedAlpha, FadeInDuration).OnComplete([this] {
+        _uiBlocker->Unblock();
+    });
     _messageTween.Replace(Host::Tweens::Scale(this, *_messageTransform, 1, PopInDuration).SetEase(Host::Ease::OutBack));
 }
 
 void TutorialOverlay::Hide() {
     _backButton->Clicked.RemoveAll(this);
     _fadeTween.Complete();
-    _fadeTween = Host::Tweens::Fade(this, *_backgroundImage, 0, HideDuration).OnComplete([this] { GetObject().SetActive(false); });
+    _fadeTween = Host::Tweens::Fade(this, *_backgroundImage, 0, HideDuration).OnComplete([this] {
+        GetObject().SetActive(false);
+    });
     _messageTween.Replace(Host::Tweens::Scale(this, *_messageTransform, 0, HideDuration).SetEase(Host::Ease::InBack));
 }
 

@@ -97,8 +97,10 @@ Patch Atlas::Store(const Bitmap& bitmap) {
 
 std::optional<Int2> Atlas::Allocate(const Int2& size) {
     const int height = (size.y + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
-    auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& candidate) { return candidate.height >= height && candidate.height <= height * 5 / 4 && candidate.next.x + size.x <= PageSize; });
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height * 5 / 4 &&
+               candidate.next.x + size.x <= PageSize;
+    });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
         if (top + height > PageSize) {

@@ -61,7 +61,9 @@ int RasterSize(float pixels) {
 
 std::array<std::uint8_t, 4> Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -99,7 +101,8 @@ void Painter::Draw(const Rect& rect, const Patch& patch, const Color& color) {
         each.position = _toCanvas * Vec4(each.position, 0, 1);
     }
     const Rect& clip = _state.clip;
-    for (const HalfPlane& side : {HalfPlane{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}}) {
+    for (const HalfPlane& side :
+         {HalfPlane{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}}) {
         polygon.Cut(side);
     }
 

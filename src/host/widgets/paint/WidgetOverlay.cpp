@@ -85,7 +85,8 @@ void WidgetOverlay::PaintWidgets(const OverlayFrame& frame) {
             canvas = entry.canvas;
             const Mat4& canvasToWorld = canvas->GetTransform().LocalToWorld();
             worldToCanvas = glm::inverse(canvasToWorld);
-            _painter.BeginCanvas((canvas->IsOnScreen() ? screenToClip : frame.camera->ViewProjection()) * canvasToWorld);
+            _painter.BeginCanvas((canvas->IsOnScreen() ? screenToClip : frame.camera->ViewProjection()) *
+                                 canvasToWorld);
         }
         _painter.BeginWidget(worldToCanvas * transform.LocalToWorld(), entry.state);
         entry.widget->Paint(_painter);
