@@ -76,9 +76,11 @@ TEST_F(Helpers, OnlyAndroidTakesTheRichestTierThatItsMemoryExceeds) {
     const std::tuple<Host::Device::Platform, int, int, int> cases[] = {
         {Android, 8000, 2, 60}, {Android, 5000, 1, 60}, {Android, 1000, 0, 30}, {Desktop, 8000, 0, 60}};
     for (const auto& [platform, megabytes, quality, frameRate] : cases) {
+        Host::Graphics::SetVSyncCount(1);
         QualityManager::Initialize(platform, megabytes);
         EXPECT_EQ(Host::Graphics::QualityLevel(), quality) << megabytes;
         EXPECT_EQ(Host::Graphics::TargetFrameRate(), frameRate) << megabytes;
+        EXPECT_EQ(Host::Graphics::VSyncCount(), 0) << megabytes;
     }
 }
 

@@ -23,6 +23,8 @@ void QualitySetting::Describe(Host::Fields& fields) {
 void QualityManager::Initialize(Host::Device::Platform platform, int memoryMegabytes) {
     Host::Screen::KeepAwake();
     Host::Input::SetMultiTouch(false);
+    // The target frame rate alone sets the pace.
+    Host::Graphics::SetVSyncCount(0);
     if (platform != Host::Device::Platform::Android) {
         Host::Graphics::SetTargetFrameRate(DefaultFrameRate);
         return;

@@ -9,6 +9,7 @@ namespace {
 struct Settings {
     int qualityLevel = HighestQualityLevel;
     int targetFrameRate = 60;
+    int vSyncCount = 1;
     std::filesystem::path screenshot;
 };
 
@@ -28,6 +29,14 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     PerRun<Settings>().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+int VSyncCount() {
+    return PerRun<Settings>().vSyncCount;
+}
+
+void SetVSyncCount(int count) {
+    PerRun<Settings>().vSyncCount = std::max(count, 0);
 }
 
 void CaptureScreenshot(const std::filesystem::path& file) {

@@ -15,6 +15,10 @@ void SetQualityLevel(int level);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// How many refreshes of the display each picture waits for, 1 by default; 0 leaves the pace to the frame rate.
+int VSyncCount();
+void SetVSyncCount(int count);
+
 /// Has the next picture that is drawn saved as a PNG file.
 void CaptureScreenshot(const std::filesystem::path& file);
 /// The file that was asked for, once; empty when there is none. For the Display.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Fault.h"
+#include "host/render/Graphics.h"
 #include "host/render/gl/Gl.h"
 
 namespace Host {
@@ -69,7 +70,6 @@ Window::Window(const DisplaySettings& settings) : _isVisible(settings.isVisible)
     }
     if (_isVisible) {
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
-        SDL_GL_SetSwapInterval(1);
     }
 }
 
@@ -89,8 +89,12 @@ Int2 Window::PointSize() const {
     return size;
 }
 
-void Window::Present() const {
+void Window::Present() {
     if (_isVisible) {
+        if (const int swapInterval = Graphics::VSyncCount(); swapInterval != _swapInterval) {
+            _swapInterval = swapInterval;
+            SDL_GL_SetSwapInterval(swapInterval);
+        }
         SDL_GL_SwapWindow(_window);
     } else {
         glFinish();

@@ -18,7 +18,7 @@ public:
     /// In the units of mouse events, which on a dense display are larger than pixels.
     Int2 PointSize() const;
 
-    void Present() const;
+    void Present();
 
 private:
     [[noreturn]] void Fail(std::string_view what);
@@ -27,6 +27,8 @@ private:
     bool _isVisible;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    /// As last asked of the platform; none before the first picture.
+    int _swapInterval = -1;
 };
 
 } // namespace Host
