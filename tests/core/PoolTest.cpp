@@ -59,4 +59,15 @@ TEST_F(Pools, CopiesThatWereDestroyedAreMadeGood) {
     EXPECT_EQ(IdleCount(), 2u);
 }
 
+TEST_F(Pools, ATemplateListedTwiceKeepsItsLaterPoolToppedUpToTheFirstAmount) {
+    const Host::Object& object = Spawn(R"(
+        MainPool:
+          poolingSettings:
+            poolsSettings: [{originalPrefab: Pooled/Puff, initialAmount: 3}, {originalPrefab: Pooled/Puff, initialAmount: 1}])");
+    const Host::Object& kept = *object.Children().back();
+    EXPECT_EQ(kept.Children().size(), 1u);
+    object.Find<MainPool>()->Replenish();
+    EXPECT_EQ(kept.Children().size(), 3u);
+}
+
 } // namespace

@@ -26,9 +26,14 @@ void MainPool::Replenish() {
 
 void MainPool::OnCreate() {
     for (const PoolSettings& row : _poolingSettings->PoolsSettings()) {
-        PoolOf(row.OriginalPrefab, row.InitialAmount);
+        // A template that is listed again gets a new pool in place of the earlier one, but keeps the first amount.
+        const auto listed = std::ranges::find(_pools, row.OriginalPrefab, &Pool::original);
+        Pool& pool = listed != _pools.end() ? (*listed = NewPool(row.OriginalPrefab, listed->targetAmount))
+                                            : _pools.emplace_back(NewPool(row.OriginalPrefab, row.InitialAmount));
+        while (std::ssize(pool.idle) < row.InitialAmount) {
+            pool.idle.emplace_back(&MakeCopy(pool));
+        }
     }
-    Replenish();
 }
 
 Host::Object& MainPool::Take(Host::Template<> original, const Host::Vec3& position, const Host::Quat& rotation,
@@ -54,15 +59,18 @@ void MainPool::Return(Host::Template<> original, Host::Object& copy) {
     pool.idle.emplace_back(&copy);
 }
 
-MainPool::Pool& MainPool::PoolOf(Host::Template<> original, int targetAmount) {
-    if (!original) {
-        throw Host::Fault("the pool was asked about an empty template");
-    }
+MainPool::Pool& MainPool::PoolOf(Host::Template<> original) {
     if (const auto pool = std::ranges::find(_pools, original, &Pool::original); pool != _pools.end()) {
         return *pool;
     }
-    Host::Object& container = Host::Object::Create(original.GetBlueprint()->name, &GetObject());
-    return _pools.emplace_back(Pool{original, &container, targetAmount});
+    return _pools.emplace_back(NewPool(original, 0));
+}
+
+MainPool::Pool MainPool::NewPool(Host::Template<> original, int targetAmount) {
+    if (!original) {
+        throw Host::Fault("the pool was asked about an empty template");
+    }
+    return {original, &Host::Object::Create(original.GetBlueprint()->name, &GetObject()), targetAmount};
 }
 
 Host::Object& MainPool::MakeCopy(const Pool& pool) {

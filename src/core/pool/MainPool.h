@@ -47,8 +47,10 @@ private:
                        Host::Transform& parent) override;
     void Return(Host::Template<> original, Host::Object& copy) override;
 
-    /// A template that has no pool yet gets an empty one with this target.
-    Pool& PoolOf(Host::Template<> original, int targetAmount = 0);
+    /// A template that has no pool yet gets an empty one, which is never topped up.
+    Pool& PoolOf(Host::Template<> original);
+    /// An empty pool, with its container below this object.
+    Pool NewPool(Host::Template<> original, int targetAmount);
     Host::Object& MakeCopy(const Pool& pool);
 
     const PoolingSettings* _poolingSettings = nullptr;
