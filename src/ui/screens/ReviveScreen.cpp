@@ -18,15 +18,18 @@ void ReviveScreen::OnCreate() {
     UIScreen::OnCreate();
     _reviveButton->Clicked.Add(this, &ReviveScreen::OnReviveButtonClick);
     _noThanksButton->Clicked.Add(this, &ReviveScreen::OnNoThanksButtonClick);
-    _reviveCounter->TimeExpired.Add(this, &ReviveScreen::OnNoThanksButtonClick);
 }
 
 void ReviveScreen::OnEnable() {
     _joystick->Release();
     _joystick->GetObject().SetActive(false);
+    _reviveCounter->TimeExpired.Add(this, &ReviveScreen::OnTimeExpired);
 }
 
 void ReviveScreen::OnDisable() {
+    if (_reviveCounter) {
+        _reviveCounter->TimeExpired.Remove(this, &ReviveScreen::OnTimeExpired);
+    }
     if (_joystick) {
         _joystick->GetObject().SetActive(true);
     }
@@ -38,6 +41,10 @@ void ReviveScreen::OnReviveButtonClick() {
 }
 
 void ReviveScreen::OnNoThanksButtonClick() {
+    OnNoThanksButtonPressed.Raise();
+}
+
+void ReviveScreen::OnTimeExpired() {
     OnNoThanksButtonPressed.Raise();
 }
 

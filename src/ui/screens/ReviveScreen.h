@@ -26,6 +26,8 @@ private:
 
     void OnReviveButtonClick();
     void OnNoThanksButtonClick();
+    /// Declines as the button does; heard only while the screen is shown.
+    void OnTimeExpired();
 
     Host::Ref<Host::Button> _reviveButton;
     Host::Ref<Host::Button> _noThanksButton;
