@@ -1,5 +1,7 @@
 #include "host/render/gl/Window.h"
 
+#include <optional>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -28,6 +30,45 @@ void SkipAbsentCompositor() {
     }
 }
 
+/// Which kind of window the video system was started for, while it runs. It stays up from one window to the next:
+/// stopping it unloads the GL driver, which leaves some memory of its own behind each time, and loading the driver
+/// again is slow.
+std::optional<bool> videoIsForVisibleWindows;
+
+void StopVideo() {
+    if (videoIsForVisibleWindows) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoIsForVisibleWindows.reset();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool StartVideo(bool isVisible) {
+    if (videoIsForVisibleWindows == isVisible) {
+        return true;
+    }
+    StopVideo();
+    if (isVisible) {
+        SkipAbsentCompositor();
+    } else {
+        // Nobody reads the events of a hidden window, so SDL must not turn signals into them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return false;
+    }
+    videoIsForVisibleWindows = isVisible;
+    if (isVisible && !CanBeSeen(SDL_GetCurrentVideoDriver())) {
+        StopVideo();
+        return false;
+    }
+    // Each window holds the driver while it lives; this keeps it loaded between windows as well.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
+}
+
 Int2 FittedToDesktop(const Int2& size) {
     SDL_Rect desktop{};
     const bool isTooTall = SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < size.y;
@@ -37,15 +78,7 @@ Int2 FittedToDesktop(const Int2& size) {
 } // namespace
 
 Window::Window(const DisplaySettings& settings) : _isVisible(settings.isVisible) {
-    if (_isVisible) {
-        SkipAbsentCompositor();
-    } else {
-        // Nobody reads the events of a hidden window, so SDL must not turn signals into them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (_isVisible && !CanBeSeen(SDL_GetCurrentVideoDriver()))) {
-        Close();
+    if (!StartVideo(_isVisible)) {
         throw FatalError("there is no display to open a window on: start the game from a desktop");
     }
 
@@ -114,8 +147,8 @@ void Window::Close() {
     if (_window) {
         SDL_DestroyWindow(_window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    _context = nullptr;
+    _window = nullptr;
 }
 
 } // namespace Host
