@@ -89,6 +89,39 @@ TEST_F(AlternativeScreens, TheDisguiseTutorialPaysForTheFirstCardAndAllowsNothin
     WaitFor(Karvel::FlowState::Gameplay);
 }
 
+TEST_F(AlternativeScreens, TheDisguiseTutorialPaysAtEveryVisitUntilTheCardIsBought) {
+    StartAt(4);
+    for (const float gifts : {310.0f, 620.0f}) {
+        OpenArmory();
+        RunFor(1);
+        EXPECT_EQ(Coins(), gifts);
+        EXPECT_TRUE(IsShown("MorphHand"));
+        GoToLevel(4);
+    }
+    OpenArmory();
+    Tap("Card1/coinsButton");
+    GoToLevel(4);
+    OpenArmory();
+    EXPECT_EQ(Coins(), 630);
+    EXPECT_FALSE(IsShown("MorphHand"));
+}
+
+TEST_F(AlternativeScreens, ACardThatNothingIsLeftForIsHidden) {
+    // Armor, disguise and the extra life are still on, the creature is unhurt, and its attacks have been shown off.
+    StartAt(11,
+            R"("ArmoryItemsData": {"ArmoryItemDatas": [{"Id": 1, "IsActivated": true}, {"Id": 2, "IsActivated": true},
+                                                          {"Id": 4, "IsActivated": true}]},
+                   "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");
+    for (auto& attack : Record().AttacksData.AttackDatas) {
+        attack.ForceShowedCount = 1;
+    }
+    OpenArmory();
+    EXPECT_THAT(Dealt(), testing::ElementsAre(testing::AnyOf("Bump", "Bomb", "Electrocute"),
+                                              testing::StartsWith("Size"), "none"));
+    EXPECT_TRUE(IsShown("Card2/coinsButton"));
+    EXPECT_FALSE(IsShown("Card3"));
+}
+
 TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
     StartAsVeteran(4, "rewarded: refused");
     OpenArmory();
@@ -192,6 +225,28 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
     EXPECT_FALSE(IsShown("TowerStory/storyImage"));
     EXPECT_TRUE(IsShown("SkinUpgradeShopButton/Badge"));
     OpenArmory();
+}
+
+TEST_F(AlternativeScreens, EachStoryComesOnceAtItsOwnLevel) {
+    const std::pair<int, std::string_view> stories[]{{1, "EscapeStory"}, {8, "TowerStory"}, {14, "VaultStory"}};
+    StartAt(1, R"("SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");
+    for (const auto& [level, story] : stories) {
+        SCOPED_TRACE(story);
+        if (level != 1) {
+            GoToLevel(level);
+        }
+        RunFor(1);
+        for (const auto& [otherLevel, other] : stories) {
+            EXPECT_EQ(IsShown(fmt::format("{}/storyImage", other)), other == story) << other;
+        }
+        Tap(fmt::format("{}/continueButton", story));
+        RunFor(1);
+        EXPECT_FALSE(IsShown(fmt::format("{}/storyImage", story)));
+
+        GoToLevel(level);
+        RunFor(1);
+        EXPECT_FALSE(IsShown(fmt::format("{}/storyImage", story)));
+    }
 }
 
 TEST_F(AlternativeScreens, TheChestHintComesUntilItHasBeenFollowed) {
