@@ -8,6 +8,9 @@
 #include "ui/ScreenTest.h"
 #include "ui/armory/ArmoryCardButton.h"
 #include "ui/armory/ArmoryItem.h"
+#include "ui/armory/ArmoryLevels.h"
+#include "world/levels/ILocationInfoHolder.h"
+#include "world/levels/LocationSettings.h"
 
 namespace {
 
@@ -120,6 +123,26 @@ TEST_F(AlternativeScreens, ACardThatNothingIsLeftForIsHidden) {
                                               testing::StartsWith("Size"), "none"));
     EXPECT_TRUE(IsShown("Card2/coinsButton"));
     EXPECT_FALSE(IsShown("Card3"));
+}
+
+TEST_F(AlternativeScreens, ABonusLevelIsNoArmoryLevelEvenIfItIsListed) {
+    // The items are not set up on a bonus level, so the armory must not open there.
+    struct SecondLevel final : Game::World::ILocationInfoHolder {
+        Game::World::LocationInfo GetCurrentLocationInfo() const override { return {2, 1, 15}; }
+        const Game::World::LocationSettings& GetCurrentLocationSettings(bool) const override { return location; }
+        const Game::World::LocationSettings& GetNextLocationSettings() const override { return location; }
+        bool IsBonusLevel() const override { return isBonus; }
+        bool IsLevelBeforeBonus() const override { return false; }
+        bool IsBossLevel() const override { return false; }
+
+        const Game::World::LocationSettings& location =
+            *Host::Resources::Load<Game::World::LocationSettings>("Locations/Alternative/Location_1");
+        bool isBonus = false;
+    } holder;
+    ASSERT_EQ(holder.location.ArmoryLevelNumbers().front(), 2);
+    EXPECT_EQ(NewGame::NewUtilities::ArmoryVisitIndex(holder), 0);
+    holder.isBonus = true;
+    EXPECT_EQ(NewGame::NewUtilities::ArmoryVisitIndex(holder), std::nullopt);
 }
 
 TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
