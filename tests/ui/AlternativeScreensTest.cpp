@@ -148,10 +148,12 @@ TEST_F(AlternativeScreens, ABonusLevelIsNoArmoryLevelEvenIfItIsListed) {
 TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
     StartAsVeteran(4, "rewarded: refused");
     OpenArmory();
+    TakeJournal();
     TapAndWatch("Card3/mainButton");
     TapAndWatch("FreeCoinsButton/button");
     EXPECT_TRUE(IsShown("Card3/freeButton"));
     EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"openAd armory_card_for_free", "openAd armory_free_coins"}));
 }
 
 TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt) {
@@ -233,6 +235,7 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
 
     TapAndWatch("FreeGemsButton/button");
     EXPECT_EQ(Record().PlayerData.Gems, 50);
+    EXPECT_THAT(TakeJournal(), testing::Contains("openAd upgrade_shop_free_gems"));
     EXPECT_FALSE(IsShown("upgradeButton/Inactive"));
     Tap("SkinUpgradeShopScreen/upgradeButton");
     EXPECT_EQ(TextOf("Stats/Level"), "Level 3");
