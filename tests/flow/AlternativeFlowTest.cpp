@@ -68,6 +68,20 @@ TEST_F(AlternativeFlow, TheTutorialIsWonOnceItsOwnScreenHasFinished) {
     WaitFor(FlowState::Won, 0.5f);
 }
 
+TEST_F(AlternativeFlow, FeverRestsOnBonusAndBossLevels) {
+    StartPlayingAt(BossLevel - 1);
+    for (const auto& [level, hasFever] : {std::pair{BossLevel - 1, true}, {BonusLevel, false}, {BossLevel, false}}) {
+        SCOPED_TRACE(level);
+        if (level != Level()) {
+            Record().ProgressData.Level = level;
+            Host::Scenes::Load("Gameplay2", Host::LoadSceneMode::Single);
+            WaitForNextLevel();
+            Play();
+        }
+        EXPECT_EQ(FindObject("GameplayScreen/FeverBar").ActiveInHierarchy(), hasFever);
+    }
+}
+
 TEST_F(AlternativeFlow, TheChestRoomNeedsThreeKeys) {
     StartPlayingAt(FirstLevel, R"({"PlayerData": {"ChestKeys": 2}})");
     ReachTheEnd();

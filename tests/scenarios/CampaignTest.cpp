@@ -22,11 +22,14 @@ TEST(CampaignTest, TheLiveFlowCanBePlayedThroughEveryLocationWithoutAdverts) {
     EXPECT_EQ(game.Record()["ProgressData"]["Level"], 46);
 }
 
-TEST(CampaignTest, TheAlternativeFlowCanBePlayedThroughEveryLocation) {
-    Playtest game({.flow = "alternative"});
-    game.Do("campaign 20");
-    EXPECT_EQ(game.State()["scene"], "Gameplay2");
-    EXPECT_EQ(game.Record()["ProgressData"]["Level"], 21);
+TEST(CampaignTest, TheAlternativeFlowCanBePlayedThroughEveryLocationWithOrWithoutAdverts) {
+    for (const std::string rewarded : {"granted", "unavailable"}) {
+        SCOPED_TRACE(rewarded);
+        Playtest game({.kit = "rewarded: " + rewarded, .flow = "alternative"});
+        game.Do("campaign 20");
+        EXPECT_EQ(game.State()["scene"], "Gameplay2");
+        EXPECT_EQ(game.Record()["ProgressData"]["Level"], 21);
+    }
 }
 
 TEST(CampaignTest, TheSameSeedAndScriptGiveTheSameRunEvenIfPicturesAreTaken) {

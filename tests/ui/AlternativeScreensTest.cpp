@@ -8,6 +8,9 @@
 #include "ui/ScreenTest.h"
 #include "ui/armory/ArmoryCardButton.h"
 #include "ui/armory/ArmoryItem.h"
+#include "ui/armory/ArmoryLevels.h"
+#include "world/levels/ILocationInfoHolder.h"
+#include "world/levels/LocationSettings.h"
 
 namespace {
 
@@ -89,13 +92,68 @@ TEST_F(AlternativeScreens, TheDisguiseTutorialPaysForTheFirstCardAndAllowsNothin
     WaitFor(Karvel::FlowState::Gameplay);
 }
 
+TEST_F(AlternativeScreens, TheDisguiseTutorialPaysAtEveryVisitUntilTheCardIsBought) {
+    StartAt(4);
+    for (const float gifts : {310.0f, 620.0f}) {
+        OpenArmory();
+        RunFor(1);
+        EXPECT_EQ(Coins(), gifts);
+        EXPECT_TRUE(IsShown("MorphHand"));
+        GoToLevel(4);
+    }
+    OpenArmory();
+    Tap("Card1/coinsButton");
+    GoToLevel(4);
+    OpenArmory();
+    EXPECT_EQ(Coins(), 630);
+    EXPECT_FALSE(IsShown("MorphHand"));
+}
+
+TEST_F(AlternativeScreens, ACardThatNothingIsLeftForIsHidden) {
+    // Armor, disguise and the extra life are still on, the creature is unhurt, and its attacks have been shown off.
+    StartAt(11,
+            R"("ArmoryItemsData": {"ArmoryItemDatas": [{"Id": 1, "IsActivated": true}, {"Id": 2, "IsActivated": true},
+                                                          {"Id": 4, "IsActivated": true}]},
+                   "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");
+    for (auto& attack : Record().AttacksData.AttackDatas) {
+        attack.ForceShowedCount = 1;
+    }
+    OpenArmory();
+    EXPECT_THAT(Dealt(), testing::ElementsAre(testing::AnyOf("Bump", "Bomb", "Electrocute"),
+                                              testing::StartsWith("Size"), "none"));
+    EXPECT_TRUE(IsShown("Card2/coinsButton"));
+    EXPECT_FALSE(IsShown("Card3"));
+}
+
+TEST_F(AlternativeScreens, ABonusLevelIsNoArmoryLevelEvenIfItIsListed) {
+    // The items are not set up on a bonus level, so the armory must not open there.
+    struct SecondLevel final : Game::World::ILocationInfoHolder {
+        Game::World::LocationInfo GetCurrentLocationInfo() const override { return {2, 1, 15}; }
+        const Game::World::LocationSettings& GetCurrentLocationSettings(bool) const override { return location; }
+        const Game::World::LocationSettings& GetNextLocationSettings() const override { return location; }
+        bool IsBonusLevel() const override { return isBonus; }
+        bool IsLevelBeforeBonus() const override { return false; }
+        bool IsBossLevel() const override { return false; }
+
+        const Game::World::LocationSettings& location =
+            *Host::Resources::Load<Game::World::LocationSettings>("Locations/Alternative/Location_1");
+        bool isBonus = false;
+    } holder;
+    ASSERT_EQ(holder.location.ArmoryLevelNumbers().front(), 2);
+    EXPECT_EQ(NewGame::NewUtilities::ArmoryVisitIndex(holder), 0);
+    holder.isBonus = true;
+    EXPECT_EQ(NewGame::NewUtilities::ArmoryVisitIndex(holder), std::nullopt);
+}
+
 TEST_F(AlternativeScreens, ARefusedAdvertLeavesTheArmoryAsItWas) {
     StartAsVeteran(4, "rewarded: refused");
     OpenArmory();
+    TakeJournal();
     TapAndWatch("Card3/mainButton");
     TapAndWatch("FreeCoinsButton/button");
     EXPECT_TRUE(IsShown("Card3/freeButton"));
     EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"openAd armory_card_for_free", "openAd armory_free_coins"}));
 }
 
 TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt) {
@@ -177,6 +235,7 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
 
     TapAndWatch("FreeGemsButton/button");
     EXPECT_EQ(Record().PlayerData.Gems, 50);
+    EXPECT_THAT(TakeJournal(), testing::Contains("openAd upgrade_shop_free_gems"));
     EXPECT_FALSE(IsShown("upgradeButton/Inactive"));
     Tap("SkinUpgradeShopScreen/upgradeButton");
     EXPECT_EQ(TextOf("Stats/Level"), "Level 3");
@@ -192,6 +251,28 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
     EXPECT_FALSE(IsShown("TowerStory/storyImage"));
     EXPECT_TRUE(IsShown("SkinUpgradeShopButton/Badge"));
     OpenArmory();
+}
+
+TEST_F(AlternativeScreens, EachStoryComesOnceAtItsOwnLevel) {
+    const std::pair<int, std::string_view> stories[]{{1, "EscapeStory"}, {8, "TowerStory"}, {14, "VaultStory"}};
+    StartAt(1, R"("SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");
+    for (const auto& [level, story] : stories) {
+        SCOPED_TRACE(story);
+        if (level != 1) {
+            GoToLevel(level);
+        }
+        RunFor(1);
+        for (const auto& [otherLevel, other] : stories) {
+            EXPECT_EQ(IsShown(fmt::format("{}/storyImage", other)), other == story) << other;
+        }
+        Tap(fmt::format("{}/continueButton", story));
+        RunFor(1);
+        EXPECT_FALSE(IsShown(fmt::format("{}/storyImage", story)));
+
+        GoToLevel(level);
+        RunFor(1);
+        EXPECT_FALSE(IsShown(fmt::format("{}/storyImage", story)));
+    }
 }
 
 TEST_F(AlternativeScreens, TheChestHintComesUntilItHasBeenFollowed) {

@@ -32,7 +32,13 @@ void NewGameplayState::OnLevelEndReached() {
     }
     _level.Input.SetActive(false);
     _level.Camera.RemoveTarget();
-    _level.Show<NewUI::TutorialCompletedScreen>().OnFinished.Add(this, [this] { Win(); });
+    _tutorialCompletedScreen = &_level.Show<NewUI::TutorialCompletedScreen>();
+    _tutorialCompletedScreen->OnFinished.Add(this, &NewGameplayState::OnTutorialCompleteScreenFinished);
+}
+
+void NewGameplayState::OnTutorialCompleteScreenFinished() {
+    _tutorialCompletedScreen->OnFinished.RemoveAll(this);
+    Win();
 }
 
 void NewGameplayState::OnCreatureDied() {
@@ -75,8 +81,8 @@ void NewGameplayState::UnsubscribeFromOffers() {
 }
 
 void NewGameplayState::OfferToKeepProgress(int levelInLocation) {
-    _levelsTakenBack = levelInLocation - 1;
-    _level.Progress.Level -= _levelsTakenBack;
+    _currentLevelInLocation = levelInLocation;
+    _level.Progress.Level += 1 - _currentLevelInLocation;
     _lostProgressReviveScreen = &_level.Show<NewUI::LoseProgressReviveScreen>();
     _lostProgressReviveScreen->OnReviveButtonPressed.Add(this, &NewGameplayState::OnReviveButtonPressed);
     _lostProgressReviveScreen->OnLoseProgressButtonPressed.Add(this, &NewGameplayState::OnLoseProgressButtonPressed);
@@ -85,13 +91,15 @@ void NewGameplayState::OfferToKeepProgress(int levelInLocation) {
 void NewGameplayState::OnLoseProgressButtonPressed() {
     _isDecided = true;
     UnsubscribeFromOffers();
-    _level.ReportFinish(false, _level.Progress.Level + _levelsTakenBack);
+    _level.ReportFinish(false, _level.Progress.Level + _currentLevelInLocation - 1);
     const auto reload = [this] { _level.Reload(Infrastructure::Gameplay::AlternativeScene); };
     _level.Advertising.ShowInterstitial("lose_progress_interstitial", {this, reload});
 }
 
 void NewGameplayState::GiveProgressBack() {
-    _level.Progress.Level += std::exchange(_levelsTakenBack, 0);
+    if (_currentLevelInLocation > 0) {
+        _level.Progress.Level += std::exchange(_currentLevelInLocation, 0) - 1;
+    }
 }
 
 } // namespace Karvel::Scripts::NewGame::NewInfrastructure::States

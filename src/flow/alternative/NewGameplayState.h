@@ -4,7 +4,8 @@
 
 namespace Karvel::Scripts::NewGame::NewUI {
 class LoseProgressReviveScreen;
-}
+class TutorialCompletedScreen;
+} // namespace Karvel::Scripts::NewGame::NewUI
 
 namespace Karvel::Scripts::NewGame::NewInfrastructure::States {
 
@@ -21,13 +22,16 @@ private:
     void OnReviveButtonPressed() override;
     void UnsubscribeFromOffers() override;
 
+    void OnTutorialCompleteScreenFinished();
     void OfferToKeepProgress(int levelInLocation);
     void OnLoseProgressButtonPressed();
     void GiveProgressBack();
 
     Host::Ref<NewUI::LoseProgressReviveScreen> _lostProgressReviveScreen;
-    /// How far the record's level has been moved back. That happens as the offer opens, so quitting does not evade it.
-    int _levelsTakenBack = 0;
+    Host::Ref<NewUI::TutorialCompletedScreen> _tutorialCompletedScreen;
+    /// The level's number in its location at the death that moved the record back to the location's first level, and 0
+    /// once it is given back. The record moves as the offer opens, so quitting does not evade it.
+    int _currentLevelInLocation = 0;
     bool _isOfferUp = false;
     /// The end was reached, or the player has accepted the way back.
     bool _isDecided = false;
