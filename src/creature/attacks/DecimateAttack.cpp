@@ -118,9 +118,9 @@ void DecimateAttack::Burst(World::IAttackable& victim) {
 void DecimateAttack::RestoreCreatureStateBeforeAttack() {
     Creature& creature = GetCreature();
     _scaleSphereTween.Kill();
-    creature.SphereTransform().SetLocalScale(1);
     creature.GetFollowingCamera().ZoomOut(ZoomDuration, Host::Ease::OutElastic);
-    creature.VisualTweenAnimation().Play();
+    creature.SphereTransform().SetLocalScale(1);
+    creature.VisualTweenAnimation().TogglePause();
     creature.Systems().SetMoving(true);
     creature.Systems().RegrowLegs();
 }
