@@ -10,6 +10,7 @@
 #include "creature/health/Health.h"
 #include "creature/legs/Leg.h"
 #include "host/render/LineRenderer.h"
+#include "host/tweens/TweenAnimation.h"
 #include "support/GameTest.h"
 #include "world/enemies/Attackable.h"
 
@@ -73,6 +74,7 @@ protected:
         RunFor(0.4f);
 
         EXPECT_TRUE(Hero().GetObject().ActiveSelf());
+        EXPECT_TRUE(Hero().VisualTweenAnimation().IsPlaying()) << "it breathes";
         EXPECT_EQ(Hero().SphereTransform().LocalScale(), Host::One);
         EXPECT_GT(Hero().VisualTransform().Position().y, 0.7f);
         for (const auto& leg : Hero().Legs().first(Hero().CurrentSettings().LegsCount())) {

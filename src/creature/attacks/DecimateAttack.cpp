@@ -43,17 +43,15 @@ void DecimateAttack::Describe(Host::Fields& fields) {
 }
 
 void DecimateAttack::Perform(Victim victim) {
-    Creature& creature = GetCreature();
     const float duration = CalculateMoveDuration(*victim);
-    creature.Systems().SetMoving(false);
-    creature.Systems().FreezeLegs();
+    PrepareCreatureForAttack();
     victim->PrepareForAttack(EnemyAttackAnimationTrigger);
 
     RetractLegsInsideAttackableBody();
-    SinkBody(duration);
-    Host::Tweens::Scale(&creature, victim->GetTransform(), SwellScale, SwellDuration)
-        .SetDelay(duration * SwellDelayFactor);
-    creature.GetFollowingCamera().ZoomIn(FieldOfView, ZoomDuration, Host::Ease::Linear);
+    MoveCreatureVisualSphereDown(duration);
+    ScaleAttackableUp(*victim, duration);
+    ScaleCreatureSphereDown(duration);
+    GetCreature().GetFollowingCamera().ZoomIn(FieldOfView, ZoomDuration, Host::Ease::Linear);
     MoveAndAttack(victim, duration);
 }
 
@@ -73,10 +71,24 @@ void DecimateAttack::RetractLegsInsideAttackableBody() {
     });
 }
 
-void DecimateAttack::SinkBody(float duration) {
+void DecimateAttack::PrepareCreatureForAttack() {
+    GetCreature().Systems().SetMoving(false);
+    GetCreature().Systems().FreezeLegs();
+}
+
+void DecimateAttack::MoveCreatureVisualSphereDown(float duration) {
     Creature& creature = GetCreature();
     creature.VisualTweenAnimation().Pause();
     Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), SunkHeight, duration);
+}
+
+void DecimateAttack::ScaleAttackableUp(World::IAttackable& victim, float duration) {
+    Host::Tweens::Scale(&GetCreature(), victim.GetTransform(), SwellScale, SwellDuration)
+        .SetDelay(duration * SwellDelayFactor);
+}
+
+void DecimateAttack::ScaleCreatureSphereDown(float duration) {
+    Creature& creature = GetCreature();
     _scaleSphereTween =
         Host::Tweens::Scale(&creature, creature.SphereTransform(), 0.0f, duration * ShrinkDurationFactor);
 }
@@ -106,9 +118,9 @@ void DecimateAttack::Burst(World::IAttackable& victim) {
 void DecimateAttack::RestoreCreatureStateBeforeAttack() {
     Creature& creature = GetCreature();
     _scaleSphereTween.Kill();
-    creature.SphereTransform().SetLocalScale(1);
     creature.GetFollowingCamera().ZoomOut(ZoomDuration, Host::Ease::OutElastic);
-    creature.VisualTweenAnimation().Play();
+    creature.SphereTransform().SetLocalScale(1);
+    creature.VisualTweenAnimation().TogglePause();
     creature.Systems().SetMoving(true);
     creature.Systems().RegrowLegs();
 }

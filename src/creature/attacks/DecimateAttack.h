@@ -14,8 +14,12 @@ private:
     void Perform(Victim victim) override;
 
     float CalculateMoveDuration(const World::IAttackable& victim) const;
+    /// Takes movement away and holds the legs where they are.
+    void PrepareCreatureForAttack();
     void RetractLegsInsideAttackableBody();
-    void SinkBody(float duration);
+    void MoveCreatureVisualSphereDown(float duration);
+    void ScaleAttackableUp(World::IAttackable& victim, float duration);
+    void ScaleCreatureSphereDown(float duration);
     void MoveAndAttack(Victim victim, float duration);
     void Burst(World::IAttackable& victim);
     void RestoreCreatureStateBeforeAttack();

@@ -73,7 +73,7 @@ void CreatureSizeUpdater::UpdateLegs() {
     for (int index = 0; const auto& leg : _creature->Legs()) {
         if (index++ >= _creature->CurrentSettings().LegsCount()) {
             leg->DisableLeg();
-        } else if (!leg->GetObject().ActiveSelf()) {
+        } else if (!leg->GetObject().ActiveInHierarchy()) {
             leg->EnableLeg();
         }
     }

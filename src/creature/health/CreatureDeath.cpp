@@ -40,29 +40,30 @@ void CreatureDeath::OnCreate() {
 
 void CreatureDeath::OnCreatureDying() {
     _isDead = true;
-    KillCreature();
     if (!_shouldInstantRevive) {
         _gameMediator->CreatureDied();
-        return;
     }
-    _delayTween.Replace(Host::Tweens::After(this, InstantReviveDelay, [this] {
-        ReviveCreature();
-        InstantRevived.Raise();
-    }));
+    KillCreature();
+    if (_shouldInstantRevive) {
+        _delayTween.Replace(Host::Tweens::After(this, InstantReviveDelay, [this] {
+            ReviveCreature();
+            InstantRevived.Raise();
+        }));
+    }
 }
 
 void CreatureDeath::KillCreature() {
     _creature->VisualTweenAnimation().Pause();
-    _creature->Systems().SetMoving(false);
-    _creature->Systems().SetFighting(false);
-    LetLegsGoLimp();
+    StopCreatureSystems();
     LayDown();
 }
 
-void CreatureDeath::LetLegsGoLimp() {
+void CreatureDeath::StopCreatureSystems() {
+    _creature->Systems().SetMoving(false);
+    _creature->Systems().SetFighting(false);
     for (const auto& leg : _creature->Legs()) {
         leg->SetFrozen(true);
-        if (!leg->GetObject().ActiveSelf()) {
+        if (!leg->GetObject().ActiveInHierarchy()) {
             continue;
         }
         leg->GetLegRenderer().SetAnimationSetting(*_animationSettings.front());
@@ -85,13 +86,16 @@ void CreatureDeath::ReviveCreature() {
     _layDownTween.Kill();
     _creature->VisualTweenAnimation().Play();
     _health->InitializeHp(true);
+    ReEnableCreatureSystems();
+}
 
+void CreatureDeath::ReEnableCreatureSystems() {
     _creature->GetBodyHeightAdjuster().SetEnabled(true);
     _creature->Systems().SetMoving(true);
     _creature->Systems().SetFighting(true);
     for (const auto& leg : _creature->Legs()) {
         leg->SetFrozen(false);
-        if (leg->GetObject().ActiveSelf()) {
+        if (leg->GetObject().ActiveInHierarchy()) {
             leg->GetLegRenderer().ShowLegWithDuration(0);
         }
     }

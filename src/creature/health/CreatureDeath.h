@@ -26,9 +26,11 @@ private:
 
     void OnCreatureDying();
     void KillCreature();
-    void LetLegsGoLimp();
+    /// Takes movement and fighting away and lets the legs go limp.
+    void StopCreatureSystems();
     void LayDown();
     void ReviveCreature();
+    void ReEnableCreatureSystems();
     void OnCreatureStartedAttack(CreatureAttack& attack);
     void OnCreatureFinishedAttack();
 
