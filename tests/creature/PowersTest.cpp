@@ -65,6 +65,11 @@ protected:
         }
     }
 
+    /// Somebody whom only the creature's own attacks may fight.
+    static Attackable& PlaceBoss(const Host::Vec3& offset) {
+        return *Place("{include: People/Victim, Attackable: {isBoss: true}}", offset).Find<Attackable>();
+    }
+
     Host::Ref<Attackable> victim;
 };
 
@@ -108,7 +113,7 @@ TEST_F(PowersTest, TheBombClearsBystandersAndPropsButSparesABoss) {
     PlayWithAttack("Bomb");
     Provoke(FacingSouth);
     const Attackable& bystander = PlaceDummy({-3, 0, 0});
-    const auto& boss = *Place("{include: People/Victim, Attackable: {isBoss: true}}", {3, 0, 0}).Find<Attackable>();
+    const Attackable& boss = PlaceBoss({3, 0, 0});
     const auto& prop =
         Place("{layer: Prop, BoxCollider: {center: [0, 0.5, 0]}, RigidBody: {}}", {0, 0, 3.5f}).GetTransform();
     const Host::Vec3 propStart = prop.Position();
@@ -118,12 +123,28 @@ TEST_F(PowersTest, TheBombClearsBystandersAndPropsButSparesABoss) {
     EXPECT_GT(Host::Distance(prop.Position(), propStart), 1);
 }
 
-TEST_F(PowersTest, OnABonusLevelThePusherBowlsPeopleOver) {
+TEST_F(PowersTest, OnABonusLevelThePusherBowlsPeopleOverButABoss) {
     Play({.record = R"({"TutorialProgressData": {"PushBonusTutorialShowed": true}})", .level = 5});
     const Attackable& dummy = PlaceDummy({0, 0, 5});
+    const Attackable& boss = PlaceBoss({1.5f, 0, 5});
     Steer({0, 1});
     EXPECT_TRUE(RunUntil([&] { return !dummy.IsAlive(); }, 1));
     EXPECT_FALSE(IsInAttack());
+    RunFor(0.5f);
+    EXPECT_TRUE(boss.IsAlive());
+    EXPECT_TRUE(boss.CanBeAttacked());
+}
+
+TEST_F(PowersTest, AKillZoneRagdollsWhoeverEntersButABoss) {
+    Play();
+    const Attackable& dummy = PlaceDummy({-1.5f, 0, 6});
+    const Attackable& boss = PlaceBoss({1.5f, 0, 6});
+    Place("{layer: EnemyZone, BoxCollider: {size: [6, 4, 2], center: [0, 1, 0], trigger: true}, KillEnemyTrigger: {}}",
+          {0, 0, 6});
+    RunFor(0.5f);
+    EXPECT_FALSE(dummy.IsAlive());
+    EXPECT_TRUE(boss.IsAlive());
+    EXPECT_TRUE(boss.CanBeAttacked());
 }
 
 TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {

@@ -18,14 +18,18 @@ void MorphObject::Describe(Host::Fields& fields) {
 }
 
 void MorphObject::OnEnable() {
-    GetTransform().SetRotation(_initialRotation);
     _rigidbody->SetVelocity(Host::Zero);
     _rigidbody->SetAngularVelocity(Host::Zero);
+    GetTransform().SetRotation(_initialRotation);
     _rigidbody->AddForce(Host::Normalized(Host::Random::InsideUnitSphere()) * _forcePower);
     _rigidbody->AddTorque(Host::Normalized(Host::Random::InsideUnitSphere()) * _torquePower);
 
     _considerCollision = true;
     _turnCollisionOffTween.Replace(Host::Tweens::After(this, PushOutDuration, [this] { _considerCollision = false; }));
+}
+
+void MorphObject::OnDisable() {
+    _turnCollisionOffTween.Complete();
 }
 
 void MorphObject::OnContactStay(const Host::Contact& contact) {

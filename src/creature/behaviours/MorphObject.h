@@ -17,6 +17,7 @@ public:
 private:
     void OnCreate() override { _initialRotation = GetTransform().Rotation(); }
     void OnEnable() override;
+    void OnDisable() override;
     void OnContactStay(const Host::Contact& contact) override;
 
     float _finalScale = 1.5f;

@@ -14,6 +14,8 @@ namespace Karvel::Scripts::Game::World {
 namespace {
 
 constexpr int StretchTrigger = Host::Animator::Id("Stretch");
+/// Less health than this counts as none.
+constexpr float DeadHealth = 0.001f;
 
 } // namespace
 
@@ -41,7 +43,7 @@ void Ninja::StartControl(Host::Transform& creatureTransform) {
 }
 
 void Ninja::TakeControl() {
-    if (IsDead()) {
+    if (_ninjaHealth->IsDepleted()) {
         // It was shot down during the takeover, when nobody was listening yet.
         HandleDeath();
         return;
@@ -64,7 +66,7 @@ void Ninja::Kill() {
 }
 
 bool Ninja::IsDead() const {
-    return _ninjaHealth->IsDepleted();
+    return _ninjaHealth->CurrentHealth() < DeadHealth;
 }
 
 void Ninja::HandleDeath() {
