@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "creature/attacks/CreatureAttack.h"
+#include "creature/catalogues/Upgrade.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
@@ -112,6 +113,36 @@ TEST_F(Dialogs, TheSettingsSwapThePushSlotForTheBannerAndHideWhatTheChannelLacks
     RunFor(0.5f);
     EXPECT_THAT(TakeJournal(), Contains(testing::HasSubstr("mini_video")));
     BeginPlay();
+}
+
+class AdFreeModes : public Dialogs, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, AdFreeModes, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Material" : "Review"; });
+
+TEST_P(AdFreeModes, RewardsComeAtOnceAndNoAdvertIsShown) {
+    const bool isMaterial = GetParam();
+    Start({.record = PastTheShopTutorial,
+           .level = 4,
+           .kit = isMaterial ? "{rewarded: unavailable, queries: {ISTEST: true}}"
+                             : "{rewarded: unavailable, queries: {IsPingCe: true}}"});
+    Tap("SettingsButton");
+    if (isMaterial) {
+        Tap("SettingsPanel/removeAdsButton");
+    }
+    TakeJournal();
+    Tap("SettingsPanel/closeButton");
+    RunFor(1);
+
+    Tap("Upgrades/Speed/button");
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_EQ(Host::Resources::Load<Karvel::Scripts::Game::Player::Upgrade>("Upgrades/Speed")->CurrentLevel(), 2);
+    Tap("ShopButton/button");
+    RunFor(1.5f);
+    // Only the banner of the start-up remains: no advert card, interstitial or push slot.
+    const auto journal = TakeJournal();
+    EXPECT_THAT(journal, testing::Not(Contains(testing::AnyOf(StartsWith("openAd level_up"), "openAd game_fail"))));
+    EXPECT_THAT(journal, testing::Not(Contains(testing::HasSubstr("mini_video"))));
 }
 
 TEST_F(Dialogs, TestersGetCoinsLevelsAndTheDebugScreen) {

@@ -22,6 +22,15 @@ TEST(CampaignTest, TheLiveFlowCanBePlayedThroughEveryLocationWithoutAdverts) {
     EXPECT_EQ(game.Record()["ProgressData"]["Level"], 46);
 }
 
+TEST(CampaignTest, TheFirstLocationLeavesAWayOnWhetherAdvertsAreWatchedOrRefused) {
+    for (const char* kit : {"rewarded: granted", "{rewarded: refused, fill: true}"}) {
+        SCOPED_TRACE(kit);
+        Playtest game({.kit = kit});
+        game.Do("campaign 16");
+        EXPECT_EQ(game.Record()["ProgressData"]["Level"], 17);
+    }
+}
+
 TEST(CampaignTest, TheAlternativeFlowCanBePlayedThroughEveryLocationWithOrWithoutAdverts) {
     for (const std::string rewarded : {"granted", "unavailable"}) {
         SCOPED_TRACE(rewarded);

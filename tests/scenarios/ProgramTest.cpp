@@ -52,6 +52,15 @@ TEST(ProgramTest, AFailedCommandIsAnsweredAndSpoilsTheExitStatus) {
     EXPECT_EQ(game.Close(), 1);
 }
 
+TEST(ProgramTest, AButtonThatFillsItsParentCanBeTappedByItsPath) {
+    Testing::Playtest game({.record = R"({"ProgressData": {"Level": 5}})"});
+    game.Do("wait 1");
+    ASSERT_EQ(game.State()["buttons"], Json::array({"Gameplay/Canvas/Tutorials/PushBonusTutorial/backButton"}));
+    game.Do("tap PushBonusTutorial/backButton");
+    game.Do("wait 1");
+    EXPECT_THAT(game.State()["buttons"].dump(), testing::Not(HasSubstr("PushBonusTutorial")));
+}
+
 TEST(ProgramTest, WithoutADisplayTheGameSaysSoAndDoesNotRunUnseen) {
     const TemporaryFolder folder;
     Process game(WithEnvironment({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},

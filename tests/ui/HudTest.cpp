@@ -15,6 +15,8 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/UIManager.h"
 #include "ui/settings/NoConnectionView.h"
+#include "world/finish/FinishDoor.h"
+#include "world/finish/LevelProgressionHolder.h"
 
 namespace Testing {
 namespace {
@@ -134,6 +136,32 @@ TEST_F(Hud, TheKeyBarFillsByKeysAndIgnoresThoseBeyondItsIcons) {
     Service<IGameMediator>().LevelEndReached();
     RunFor(0.5f);
     EXPECT_EQ(bar.Find<Host::Slider>()->Value(), 1);
+}
+
+TEST_F(Hud, ProgressStaysAtNoughtForACreatureThatStartsAtTheDoor) {
+    Start();
+    auto& holder = *Spawn("LevelProgressionHolder: {}").Find<Game::World::LevelProgressionHolder>();
+    Creature& creature = Find<Creature>();
+    Game::World::FinishDoor& door = Find<Game::World::FinishDoor>();
+    creature.GetTransform().SetPosition(door.GetTransform().Position());
+    Service<IGameMediator>().CreatureSpawned(creature);
+    Service<IGameMediator>().FinishDoorSpawned(door);
+    RunFrames(2);
+    EXPECT_EQ(holder.LevelDistanceProgress(), 0);
+}
+
+TEST_F(Hud, APanelWithOneBoostOffersItAgain) {
+    Start({.level = 4});
+    Record().ProgressData.LastShownBoostIndex = 0;
+    Host::Object& panel = AddToCanvas(R"(
+        RectTransform: {size: 200}
+        MainBoostDisplay: {boostButtons: [Only], rectTransform: ., startPositionRT: Away}
+        children:
+          Away: {RectTransform: {position: [400, 0]}}
+          Only: {include: Screens/Offers/BoostButton})");
+    RunFrames(2);
+    EXPECT_TRUE(panel.FindObject("Only")->ActiveSelf());
+    EXPECT_EQ(Record().ProgressData.LastShownBoostIndex, 0);
 }
 
 TEST_F(Hud, TheLocationBarMarksPassedLevelsAndStopsAtItsLastBar) {

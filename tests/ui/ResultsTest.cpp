@@ -156,6 +156,20 @@ TEST_F(Results, RefusedAdvertsGiveNothingAndLeaveAWayOn) {
     GoOnToNextLevel();
 }
 
+TEST_F(Results, ARefusedExtraRoundLeavesTheChestsAsTheyWere) {
+    ReachChestRoom(3, "refused");
+    Tap("openChestButton");
+    PickChests({1, 2, 3});
+    const float coins = Coins();
+    TapAndWatch("openOneMoreButton");
+    EXPECT_FALSE(IsShown("openOneMoreButton"));
+    PickChests({4});
+    EXPECT_EQ(ChestsShowing("Opened"), 3);
+    EXPECT_EQ(Coins(), coins);
+    Tap("nextButton2");
+    GoOnToNextLevel();
+}
+
 TEST_F(Results, WithoutAdvertsTheKeysAreKeptAndThereIsAWayOn) {
     ReachChestRoom(3, "unavailable");
     EXPECT_FALSE(IsShown("openChestButton"));

@@ -4,6 +4,7 @@
 
 #include "host/platform/Screen.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Widget.h"
 #include "host/widgets/WidgetQueries.h"
 #include "playtest/Failure.h"
 #include "playtest/GameView.h"
@@ -26,6 +27,18 @@ std::optional<Host::Vec2> FreeSpotOn(const Scripts::Joystick& joystick) {
         }
     }
     return std::nullopt;
+}
+
+/// Visits every widget at or below an object, depth first: those with a rectangle of their own, and those that fill
+/// their parent's.
+template <class Visitor>
+void ForEachWidget(const Host::Object& object, Visitor& visit) {
+    if (object.Find<Host::RectTransform>() || object.Find<Host::Widget>()) {
+        visit(object);
+    }
+    for (const Host::Object* child : object.Children()) {
+        ForEachWidget(*child, visit);
+    }
 }
 
 } // namespace
@@ -63,22 +76,26 @@ void Finger::Lift() {
 void Finger::Tap(std::string_view path) {
     Lift();
     std::string complaint = fmt::format("no active widget's path ends in {}", path);
-    for (const Host::Scene* scene : Host::Scenes::All()) {
-        for (const auto* rectangle : scene->Root().FindAllInChildren<Host::RectTransform>()) {
-            const Host::Object& widget = rectangle->GetObject();
-            if (!widget.ActiveInHierarchy() || !PathEndsIn(widget.Path(), path)) {
-                continue;
-            }
-            const Host::Vec2 centre = Host::Widgets::ScreenCentre(widget);
-            if (CanReach(widget)) {
-                TapAt(centre);
-                return;
-            }
-            const Host::Object* taker = Host::Widgets::TouchTakerAt(centre);
-            complaint = fmt::format("a touch on {} goes to {}", widget.Path(), taker ? taker->Path() : "nothing");
+    std::optional<Host::Vec2> target;
+    const auto consider = [&](const Host::Object& widget) {
+        if (target || !widget.ActiveInHierarchy() || !PathEndsIn(widget.Path(), path)) {
+            return;
         }
+        const Host::Vec2 centre = Host::Widgets::ScreenCentre(widget);
+        if (CanReach(widget)) {
+            target = centre;
+            return;
+        }
+        const Host::Object* taker = Host::Widgets::TouchTakerAt(centre);
+        complaint = fmt::format("a touch on {} goes to {}", widget.Path(), taker ? taker->Path() : "nothing");
+    };
+    for (const Host::Scene* scene : Host::Scenes::All()) {
+        ForEachWidget(scene->Root(), consider);
     }
-    throw Failure(complaint);
+    if (!target) {
+        throw Failure(complaint);
+    }
+    TapAt(*target);
 }
 
 void Finger::TapAt(const Host::Vec2& point) {

@@ -41,7 +41,7 @@ void KeysCountView::OnCreate() {
 
 void KeysCountView::OnEnable() {
     const int keys = Host::Clamp(_playerData->ChestKeys, 0, KeysToEnter);
-    _keysCountText->SetText(fmt::format("钥匙 {}/{}", keys, KeysToEnter));
+    _keysCountText->SetText(fmt::format("钥匙 {}/3", keys));
     for (int i = 0; i < std::ssize(_keyIcons); ++i) {
         _keyIcons[i]->SetActive(i < keys);
     }

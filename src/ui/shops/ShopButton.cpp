@@ -21,13 +21,17 @@ void ShopButton::OnCreate() {
     const auto isWaiting = [](const auto* attack) { return !attack->IsUnlocked() && attack->CanBeDisplayedForBuy(); };
     if (std::ranges::any_of(_attacksInShop, isWaiting)) {
         _exclamationMarkImage->SetActive(true);
-        _shopView->Opened.Add(this, [this] { _exclamationMarkImage->SetActive(false); });
+        _shopView->Opened.Add(this, &ShopButton::OnShopOpened);
     }
 }
 
 void ShopButton::OnClick() {
     RequestInterstitialSoon(ShopInterstitial);
     _shopView->Show();
+}
+
+void ShopButton::OnShopOpened() {
+    _exclamationMarkImage->SetActive(false);
 }
 
 } // namespace Karvel::Scripts::UI

@@ -24,6 +24,7 @@ public:
 private:
     void OnCreate() override;
     void OnClick();
+    void OnShopOpened();
 
     Host::Ref<Host::Button> _button;
     Host::Ref<ShopView> _shopView;

@@ -27,10 +27,10 @@ void TutorialOverlay::OnCreate() {
 }
 
 void TutorialOverlay::Show() {
-    _backgroundImage->SetAlpha(0);
-    _messageTransform->SetLocalScale(0);
     // A fade-in that is cut short still has its block to lift.
     _fadeTween.Complete();
+    _backgroundImage->SetAlpha(0);
+    _messageTransform->SetLocalScale(0);
     _uiBlocker->Block();
     GetObject().SetActive(true);
     _fadeTween = Host::Tweens::Fade(this, *_backgroundImage, DimmedAlpha, FadeInDuration).OnComplete([this] {

@@ -8,6 +8,7 @@
 #include "host/widgets/Slider.h"
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
+#include "host/widgets/paint/Atlas.h"
 #include "support/HostTest.h"
 
 namespace {
@@ -258,6 +259,19 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     Scenes::Find<GuideMask>()->Hide();
     display.Draw();
     EXPECT_EQ(withWidgets - display.Statistics().drawCalls, 1);
+}
+
+TEST_F(WidgetTest, TheAtlasFindsRoomForPicturesOfManySizes) {
+    Display display({.title = "", .isVisible = false});
+    Atlas atlas;
+    // Each size of glyph opens a shelf of its own, until the page has no height left for the larger ones.
+    for (int size = 40; size <= 520; size += 40) {
+        EXPECT_NE(atlas.GlyphOf(U'口', size, GlyphLayer::Face).patch.corners.Size().x, 0) << size;
+    }
+    for (int size = 30; size <= 330; size += 20) {
+        EXPECT_NE(atlas.GlyphOf(U'口', size, GlyphLayer::Outline).patch.corners.Size().x, 0) << size;
+    }
+    EXPECT_FALSE(atlas.IsFull());
 }
 
 } // namespace

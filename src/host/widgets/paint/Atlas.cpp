@@ -1,5 +1,8 @@
 #include "host/widgets/paint/Atlas.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "host/engine/PerRun.h"
 #include "host/render/gl/Gl.h"
 
@@ -87,7 +90,10 @@ Patch Atlas::Store(const Bitmap& bitmap) {
         if (const auto place = Allocate(prepared.size)) {
             return Upload(prepared, _textures->page, Int2(PageSize), *place);
         }
-    } else if (_textures->separate.size() < MostSeparateTextures) {
+    }
+    // A page that is full spills over into textures of their own, so that a screen with many large pictures still
+    // shows them all.
+    if (_textures->separate.size() < MostSeparateTextures) {
         const auto& texture = _textures->separate.emplace_back(Gl::MakeTexture(GL_RGBA8, prepared.size));
         return Upload(prepared, texture, prepared.size, {});
     }
@@ -103,10 +109,21 @@ std::optional<Int2> Atlas::Allocate(const Int2& size) {
     });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().next.y + _shelves.back().height;
-        if (top + height > PageSize) {
-            return std::nullopt;
+        if (top + height <= PageSize) {
+            shelf = _shelves.insert(shelf, {{0, top}, height});
+        } else {
+            // With the page's height used up, the lowest shelf that still has room takes it, wasting some of its
+            // height.
+            const auto hasRoom = [&](const Shelf& candidate) {
+                return candidate.height >= height && candidate.next.x + size.x <= PageSize;
+            };
+            auto roomy = _shelves | std::views::filter(hasRoom);
+            const auto lowest = std::ranges::min_element(roomy, {}, &Shelf::height);
+            if (lowest == roomy.end()) {
+                return std::nullopt;
+            }
+            shelf = lowest.base();
         }
-        shelf = _shelves.insert(shelf, {{0, top}, height});
     }
     return std::exchange(shelf->next, shelf->next + Int2(size.x, 0));
 }
