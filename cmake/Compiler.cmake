@@ -3,7 +3,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Without contraction ARM and x86 round alike.
+# Without contraction our code rounds alike on ARM and x86. Debian's ARM builds of Bullet and Recast do contract, so a
+# long run on ARM still parts from the same run on x86 after a few levels.
 add_compile_options(-ffp-contract=off -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wfloat-conversion -Werror)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
