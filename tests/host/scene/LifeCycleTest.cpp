@@ -147,7 +147,7 @@ TEST_F(LifeCycleTest, AnObjectMayDeactivateItselfWhileItIsCreated) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Object.Enable", "Child.Create", "Child.Enable"));
 }
 
-TEST_F(LifeCycleTest, FollowingADeadReferenceIsAFaultThatSpoilsOneCallback) {
+TEST_F(LifeCycleTest, FollowingADeadReferenceIsAReportedFaultThatSpoilsOneCallback) {
     Object& doomed = Object::Create("Doomed");
     const Ref<Object> reference(&doomed);
     doomed.Destroy();
@@ -162,9 +162,15 @@ TEST_F(LifeCycleTest, FollowingADeadReferenceIsAFaultThatSpoilsOneCallback) {
     };
     SpawnProbe();
     TakeTrace();
+    Log::SetEnabled(false);
+    testing::internal::CaptureStderr();
+    Log::Error("the game's own line");
     RunFrames(1);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(TakeFaults(), 1);
     EXPECT_THAT(TakeTrace(), ElementsAre("Object.Start", "Object.Start"));
+    EXPECT_THAT(said, testing::StartsWith("karvel: "));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << "the fault goes out even with the console off, and alone";
 }
 
 TEST_F(LifeCycleTest, ASceneLoadEndsEverythingThatTheOldSceneOwned) {
