@@ -1,6 +1,10 @@
 #include "host/render/gl/Window.h"
 
+#include <fstream>
+#include <string>
+
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "host/base/Fault.h"
@@ -31,6 +35,17 @@ Int2 FittedToDesktop(const Int2& size) {
     SDL_Rect desktop{};
     const bool isTooTall = SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < size.y;
     return isTooTall ? size * (desktop.h - FrameHeight) / size.y : size;
+}
+
+/// The GL driver keeps state of its own beyond its last context, and Mesa unloads it with its last display, which
+/// throws that state away unreferenced and makes the next window load it afresh. So it stays loaded for the run.
+void KeepDriverLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with("_dri.so")) {
+            dlopen(line.substr(line.find('/')).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
 }
 
 } // namespace
@@ -67,6 +82,7 @@ Window::Window(const DisplaySettings& settings) : _isVisible(settings.isVisible)
     if (!_context) {
         Fail("OpenGL ES 3.0 is not available");
     }
+    KeepDriverLoaded();
     if (_isVisible) {
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
         SDL_GL_SetSwapInterval(1);
