@@ -38,8 +38,12 @@ TEST_F(AudioTest, RenderedWavesPlayOnTheRealMixerAndOutliveNeitherSourceNorRun) 
     EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(AudioTest, WithoutADeviceSoundsStillReachTheJournal) {
+TEST_F(AudioTest, WithoutADeviceTheGameSaysSoAndSoundsStillReachTheJournal) {
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(OpenWith("none of them"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::StartsWith("No sound device"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
     AudioSource& source = Source("{clip: Audio/Effects/GunShot, volume: 0.5}");
     source.PlayOneShot(*source.Clip(), 0.5f);
 

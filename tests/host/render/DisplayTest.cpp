@@ -8,6 +8,8 @@
 #include "host/render/Graphics.h"
 #include "host/render/Light.h"
 #include "host/render/MeshRenderer.h"
+#include "host/tweens/Tweens.h"
+#include "host/widgets/Button.h"
 #include "support/HostTest.h"
 
 namespace Host {
@@ -34,6 +36,10 @@ children:
     Snapshot Shoot() {
         display.Draw();
         return display.Read();
+    }
+
+    static Vec3 PositionOf(Object& scene, std::string_view path) {
+        return scene.FindObject(path)->GetTransform().Position();
     }
 
     static Vec3 ColorAt(const Snapshot& shot, const Vec3& point) {
@@ -83,6 +89,53 @@ TEST_F(DisplayTest, TheShowcaseShowsEverything) {
         }
         EXPECT_GT(count, 10);
     }
+}
+
+TEST_F(DisplayTest, TheShowcaseCanBeLeftInTheMiddleOfEverything) {
+    const Vec2 onTheButton{270, 75};
+    const Vec3 walkerStart{3.5f, 0, 7.5f};
+    int calls = 0;
+    Event<> heard;
+    const auto load = [&] {
+        Scenes::Load("Showcase", LoadSceneMode::Single);
+        RunFrames(1);
+        return &Scenes::Active().Root();
+    };
+
+    Object& scene = *load();
+    const int liveObjects = Object::LiveCount();
+    scene.FindInChildren<NavMeshSurface>()->BuildNavMesh();
+    scene.FindInChildren<NavMeshAgent>()->SetDestination({3.5f, 0, 14});
+    Button& button = *scene.FindInChildren<Button>();
+    button.Clicked.Add(&button, [&] { ++calls; });
+    heard.Add(&button, [&] { ++calls; });
+    StartRoutine(&button, [](int* count) -> Routine {
+        while (true) {
+            co_await Wait(0.25f);
+            ++*count;
+        }
+    }(&calls));
+    Tweens::After(&button, 0.5f, [&] { ++calls; });
+    Tweens::PunchScale(&App(), scene.FindObject("Body")->GetTransform(), Vec3(0.3f), 3).OnComplete([&] { ++calls; });
+    Tweens::Sequence(&button)
+        .Append(Tweens::MoveY(&button, scene.FindObject("Beam")->GetTransform(), 2, 1))
+        .Append(Tweens::After(&button, 0, [&] { ++calls; }));
+    Input::PushPointer({PointerEvent::Kind::Down, onTheButton});
+    RunFor(0.4f);
+    Shoot();
+    ASSERT_GT(PositionOf(scene, "Ragdoll/Chest").y, 1) << "still falling";
+    ASSERT_GT(Distance(PositionOf(scene, "Walker"), walkerStart), 0.3f) << "on its way";
+
+    ASSERT_EQ(calls, 1) << "the routine has waited once";
+    Object& next = *load();
+    Input::PushPointer({PointerEvent::Kind::Up, onTheButton});
+    heard.Raise();
+    RunFor(3);
+    Shoot();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Object::LiveCount(), liveObjects);
+    EXPECT_THAT(PositionOf(next, "Walker"), IsNear(walkerStart, 0.001));
+    EXPECT_EQ(next.FindObject("Body")->GetTransform().LocalScale(), One);
 }
 
 TEST_F(DisplayTest, ShadowsFollowTheLightTheMaterialAndTheQuality) {

@@ -103,6 +103,12 @@ TEST_F(LifeCycleTest, InjectsEverythingThenCreatesTheActiveParentsFirst) {
 
 TEST_F(LifeCycleTest, AFrameRunsItsPhasesInOrderAndStepsWithGameTime) {
     Probe& probe = SpawnProbe("{ticks: true}");
+    std::vector<float> stepTimes;
+    probe.hook = [&](std::string_view callback) {
+        if (callback == "Step") {
+            stepTimes.push_back(Time::DeltaTime());
+        }
+    };
     TakeTrace();
     Tweens::After(&probe, 0, [] { PerRun<Trace>().lines.emplace_back("tween"); });
     engine.RunFrame(2 * Time::StepLength - 0.001f);
@@ -111,6 +117,12 @@ TEST_F(LifeCycleTest, AFrameRunsItsPhasesInOrderAndStepsWithGameTime) {
 
     engine.RunFrame(5);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
+    TakeTrace();
+
+    Time::SetScale(0.5f);
+    stepTimes.clear();
+    RunFrames(4);
+    EXPECT_THAT(stepTimes, ElementsAre(Time::StepLength, Time::StepLength));
     TakeTrace();
 
     Time::SetScale(0);
@@ -135,7 +147,7 @@ TEST_F(LifeCycleTest, AnObjectMayDeactivateItselfWhileItIsCreated) {
     EXPECT_THAT(TakeTrace(), ElementsAre("Object.Enable", "Child.Create", "Child.Enable"));
 }
 
-TEST_F(LifeCycleTest, FollowingADeadReferenceIsAFaultThatSpoilsOneCallback) {
+TEST_F(LifeCycleTest, FollowingADeadReferenceIsAReportedFaultThatSpoilsOneCallback) {
     Object& doomed = Object::Create("Doomed");
     const Ref<Object> reference(&doomed);
     doomed.Destroy();
@@ -150,9 +162,15 @@ TEST_F(LifeCycleTest, FollowingADeadReferenceIsAFaultThatSpoilsOneCallback) {
     };
     SpawnProbe();
     TakeTrace();
+    Log::SetEnabled(false);
+    testing::internal::CaptureStderr();
+    Log::Error("the game's own line");
     RunFrames(1);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(TakeFaults(), 1);
     EXPECT_THAT(TakeTrace(), ElementsAre("Object.Start", "Object.Start"));
+    EXPECT_THAT(said, testing::StartsWith("karvel: "));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << "the fault goes out even with the console off, and alone";
 }
 
 TEST_F(LifeCycleTest, ASceneLoadEndsEverythingThatTheOldSceneOwned) {
@@ -228,18 +246,28 @@ TEST_F(LifeCycleTest, RoutinesOutliveDisablingButNotDeactivation) {
     EXPECT_EQ(std::tie(frames, unattached), std::tuple(61, 71));
 }
 
-TEST_F(LifeCycleTest, ARoutineThatDeactivatesItsObjectRunsOnToItsNextWait) {
-    Probe& probe = SpawnProbe();
-    int reached = 0;
-    probe.StartRoutine([](Object* object, int* step) -> Routine {
-        co_await NextFrame();
-        object->SetActive(false);
-        *step = 1;
-        co_await NextFrame();
-        *step = 2;
-    }(&probe.GetObject(), &reached));
-    RunFrames(5);
-    EXPECT_EQ(reached, 1);
+TEST_F(LifeCycleTest, ARoutineThatEndsItselfRunsOnToItsNextWait) {
+    using Ending = std::function<void(Probe&, RoutineHandle&)>;
+    const std::pair<const char*, Ending> endings[] = {
+        {"deactivates its object", [](Probe& probe, RoutineHandle&) { probe.GetObject().SetActive(false); }},
+        {"stops itself", [](Probe&, RoutineHandle& self) { self.Stop(); }},
+        {"destroys its object", [](Probe& probe, RoutineHandle&) { probe.GetObject().Destroy(); }},
+    };
+    for (const auto& [how, ending] : endings) {
+        Probe& probe = SpawnProbe();
+        int reached = 0;
+        RoutineHandle handle;
+        handle = probe.StartRoutine([](Probe* owner, RoutineHandle* self, const Ending* end, int* step) -> Routine {
+            co_await NextFrame();
+            (*end)(*owner, *self);
+            *step = 1;
+            co_await NextFrame();
+            *step = 2;
+        }(&probe, &handle, &ending, &reached));
+        RunFrames(5);
+        EXPECT_EQ(reached, 1) << how;
+        EXPECT_FALSE(handle.IsRunning()) << how;
+    }
 }
 
 TEST_F(LifeCycleTest, ARaiseCallsTheHandlersThatWereThereWhenItBegan) {

@@ -1,4 +1,5 @@
 #include "host/platform/Screen.h"
+#include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Canvas.h"
@@ -18,6 +19,10 @@ using Kind = PointerEvent::Kind;
 using Testing::IsNear;
 
 constexpr Vec2 Middle{270, 480};
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
 
 class DragRecorder final : public Component, public IPointerHandler {
 public:
@@ -272,6 +277,35 @@ TEST_F(WidgetTest, TheAtlasFindsRoomForPicturesOfManySizes) {
         EXPECT_NE(atlas.GlyphOf(U'口', size, GlyphLayer::Outline).patch.corners.Size().x, 0) << size;
     }
     EXPECT_FALSE(atlas.IsFull());
+}
+
+TEST_F(WidgetTest, ASlicedPictureKeepsItsBordersAndACanvasMayStandInTheWorld) {
+    Display display({.title = "", .isVisible = false});
+    Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {backgroundColor: black}}");
+    Spawn(R"(
+position: [2, 0, 2]
+rotation: [90, 0, 0]
+scale: 0.01
+Canvas: {space: World, size: [100, 100]}
+Image: {color: FF0000}
+)");
+    SpawnCanvas("  Frame: {RectTransform: {size: [600, 100]}, Image: {sprite: Showcase/Frame}}");
+    display.Draw();
+    const Snapshot picture = display.Read();
+
+    // 300 by 50 pixels on the screen, with a border of 5 pixels on every side however far the picture is stretched.
+    const Color blue = Color::FromHex(0x0000FF);
+    const std::pair<Vec2, Color> probes[] = {
+        {{-148, 0}, blue}, {{-143, 0}, White}, {{148, 0}, blue}, {{143, 0}, White},
+        {{0, 23}, blue},   {{0, 18}, White},   {{0, -23}, blue}, {{0, 0}, White},
+    };
+    for (const auto& [offset, color] : probes) {
+        EXPECT_THAT(Rgb(picture.At(Middle + offset)), IsNear(Rgb(color), 0.02)) << offset.x << ", " << offset.y;
+    }
+    const Vec2 inTheWorld(Camera::Main()->WorldToScreenPoint({2, 0, 2}));
+    EXPECT_GT(inTheWorld.x, Middle.x + 20);
+    EXPECT_THAT(Rgb(picture.At(inTheWorld)), IsNear(Vec3(1, 0, 0), 0.02));
+    EXPECT_THAT(Rgb(picture.At(Camera::Main()->WorldToScreenPoint({2.7f, 0, 2}))), IsNear(Zero, 0.02));
 }
 
 } // namespace
