@@ -1,5 +1,7 @@
 #include "playtest/autopilot/LevelPilot.h"
 
+#include <limits>
+
 #include "creature/attacks/CreatureAttackBehaviour.h"
 #include "creature/behaviours/MorphBehaviour.h"
 #include "creature/body/Creature.h"
@@ -41,6 +43,16 @@ constexpr float WriggleTime = 0.5f;
 /// The creature notices a boss only as it comes within reach, so it waits well outside of that.
 constexpr float BossDistance = 7.5f;
 constexpr float BossPatience = 2;
+
+// On a bonus run the pilot keeps running and picks the lane, within the kerbs, that crosses the fewest beams ahead.
+constexpr float LaneReach = 3.5f;
+constexpr float LaneStep = 0.5f;
+constexpr float LaneLookahead = 6;
+/// How far on the run a change of lane is complete.
+constexpr float LaneShiftDistance = 3;
+/// A beam costs more than any change of lane.
+constexpr float LaneShiftCost = 0.2f;
+constexpr float RunAhead = 4;
 
 Host::Vec3 Exit() {
     const auto* trigger = Host::Scenes::Find<World::LevelEndTrigger>();
@@ -86,7 +98,7 @@ std::optional<Host::Vec2> LevelPilot::Steer() {
 
 std::optional<Host::Vec2> LevelPilot::Decide() {
     if (Service<World::ILocationInfoHolder>().IsBonusLevel()) {
-        return Towards({0, 0, PlayerPosition().z + 4});
+        return Towards({BonusLane(), 0, PlayerPosition().z + RunAhead});
     }
     if (ShouldHide()) {
         _nextDecision = _lastProgressTime = Host::Time::Now() + HidingTime;
@@ -108,6 +120,25 @@ std::optional<Host::Vec2> LevelPilot::Decide() {
         return std::nullopt;
     }
     return Towards(_map.NextStepTo(*goal));
+}
+
+float LevelPilot::BonusLane() const {
+    const Hazards hazards;
+    const Host::Vec3 at = PlayerPosition();
+    float bestLane = 0;
+    float bestCost = std::numeric_limits<float>::max();
+    for (float lane = -LaneReach; lane <= LaneReach + LaneStep / 2; lane += LaneStep) {
+        float cost = std::abs(lane - at.x) * LaneShiftCost;
+        for (float ahead = 0; ahead <= LaneLookahead; ahead += FloorMap::CellSize) {
+            const float x = Host::Lerp(at.x, lane, ahead / LaneShiftDistance);
+            cost += hazards({x, 0, at.z + ahead});
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            bestLane = lane;
+        }
+    }
+    return bestLane;
 }
 
 std::optional<Host::Vec3> LevelPilot::FightBoss(World::Attackable& boss) {

@@ -37,6 +37,7 @@ private:
     };
 
     std::optional<Host::Vec2> Decide();
+    float BonusLane() const;
     std::optional<Host::Vec3> FightBoss(Scripts::Game::World::Attackable& boss);
     Host::Vec3 ChooseGoal();
     std::optional<Host::Vec3> Pursue(const std::vector<Host::Object*>& targets, float maxCost, float patience);
