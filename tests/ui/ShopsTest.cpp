@@ -167,8 +167,8 @@ TEST_F(Tutorials, RaisingTheArmorClosesItsOverlayAndFreesInputEvenWhileItFadesIn
     Load<Upgrade>("Upgrades/Armor")->IncrementLevelForFree();
     RunFor(1);
     EXPECT_FALSE(IsShown("ArmorTutorial"));
+    EXPECT_FALSE(IsShown("ShopView/Root")) << "no attack comes on sale beneath the lesson";
 
-    Tap("ShopView/backButton");
     Tap("playButton");
     WaitFor(Karvel::FlowState::Gameplay);
 }
