@@ -41,6 +41,16 @@ TEST(CampaignTest, TheAlternativeFlowCanBePlayedThroughEveryLocationWithOrWithou
     }
 }
 
+TEST(CampaignTest, EveryShareOfDamageOnTheBonusRunLeavesAWayToItsEndWithNoUpgrades) {
+    for (const int level : {5, 14, 20}) {
+        SCOPED_TRACE(level);
+        Playtest game({.record = AtLevel(level)});
+        const Json run = game.Do("finish");
+        EXPECT_EQ(run["block"], "Levels/Gold/push_bonus");
+        EXPECT_EQ(run["result"], "won");
+    }
+}
+
 TEST(CampaignTest, TheSameSeedAndScriptGiveTheSameRunEvenIfPicturesAreTaken) {
     const Testing::TemporaryFolder folder;
     const auto play = [&folder](int seed, bool takesPictures) {
