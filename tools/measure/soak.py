@@ -88,6 +88,7 @@ def monkey(hours, jobs):
         return rounds * length
 
     started = time.monotonic()
+    fresh(WORK / "monkey")
     with ThreadPoolExecutor(jobs) as pool:
         seconds = sum(pool.map(one, range(count)))
     print(f"  {count} runs, {seconds / 3600:.2f} game hours in {(time.monotonic() - started) / 60:.1f} minutes, "
@@ -151,6 +152,7 @@ def kills(count, jobs):
             kept = shutil.copytree(folder, WORK / f"kills/torn-{index}")
             (kept / "held.json").write_text(json.dumps(held, indent=1))
             fault("kills", f"kill {index} left {'no readable save' if now is None else 'a record never saved'}", kept)
+            start_at(folder, 1)
 
     def some(job):
         folder = fresh(WORK / f"kills/{job}")
@@ -159,6 +161,7 @@ def kills(count, jobs):
             one(index, folder)
 
     started = time.monotonic()
+    fresh(WORK / "kills")
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(some, range(jobs)))
     print(f"  {count} kills in {time.monotonic() - started:.0f} s: {struck} struck while a save was being written, "
