@@ -61,28 +61,30 @@ def run(program, folder, commands, *options, timeout=3600):
     return done.returncode, [json.loads(line) for line in done.stdout.splitlines()], done.stderr
 
 
-def monkey(hours, jobs):
+def monkey(hours, jobs, seed):
     """Runs of ten game minutes, each from its own flow, level, kit answers and seed; after each half minute of the
     monkey the autopilot must find its way back into play."""
     print(f"Monkey under ASan and UBSan: {hours:g} game hours", flush=True)
     rounds, length = 20, 30
     count = max(1, round(hours * 3600 / (rounds * length)))
+    # Another seed numbers the runs from elsewhere, so that they start from other levels with other seeds.
+    first = (seed - 1) * 100_000
 
     def setup(index):
         flow = list(FLOWS)[index % 2]
         return flow, KITS[index // 2 % len(KITS)], 1 + index * 7 % FLOWS[flow]
 
     def one(index):
-        flow, kit, level = setup(index)
-        folder = fresh(WORK / f"monkey/{index}")
+        flow, kit, level = setup(first + index)
+        folder = fresh(WORK / f"monkey/{first + index}")
         start_at(folder, level, kit)
         commands = [command for _ in range(rounds) for command in (f"monkey {length}", "resume")] + ["state"]
-        status, answers, errors = run(SANITIZED, folder, commands, "--flow", flow, "--seed", index + 1)
+        status, answers, errors = run(SANITIZED, folder, commands, "--flow", flow, "--seed", first + index + 1)
         failed = [f"{command}: {answer['error']}" for command, answer in zip(commands, answers) if not answer["ok"]]
         if status != 0 or failed or len(answers) != len(commands):
             last = errors.strip().splitlines()[-1:] or ["no error output"]
-            fault("monkey", f"{flow} flow from level {level}, {kit.strip()}, seed {index + 1}: status {status}; "
-                  f"{'; '.join(failed[:3]) or last[0]}", folder)
+            fault("monkey", f"{flow} flow from level {level}, {kit.strip()}, seed {first + index + 1}: "
+                  f"status {status}; {'; '.join(failed[:3]) or last[0]}", folder)
         else:
             shutil.rmtree(folder)
         return rounds * length
@@ -92,8 +94,8 @@ def monkey(hours, jobs):
     with ThreadPoolExecutor(jobs) as pool:
         seconds = sum(pool.map(one, range(count)))
     print(f"  {count} runs, {seconds / 3600:.2f} game hours in {(time.monotonic() - started) / 60:.1f} minutes, "
-          f"{len({setup(i) for i in range(count)})} setups of both flows, {len(KITS)} kit answers and levels "
-          f"{sorted({setup(i)[2] for i in range(count)})}", flush=True)
+          f"{len({setup(first + i) for i in range(count)})} setups over both flows, {len(KITS)} kit answers and levels "
+          f"{sorted({setup(first + i)[2] for i in range(count)})}", flush=True)
 
 
 def record_of(file):
@@ -104,7 +106,7 @@ def record_of(file):
         return None
 
 
-def kills(count, jobs):
+def kills(count, jobs, seed):
     """Each run plays a little between saves; it is killed at a random moment, and the save must then be the one
     before or one that the run saved. The next run starts from whatever the kill left."""
     print(f"Kills while saving: {count}", flush=True)
@@ -135,7 +137,8 @@ def kills(count, jobs):
         before = (folder / "save.json").read_text()
         started = time.time_ns()
         old = record_of(folder / "save.json")
-        held = [old] + play(folder, index + 1, random.Random(index).uniform(0, KILL_WITHIN))
+        delay = random.Random(seed * 1_000_000 + index).uniform(0, KILL_WITHIN)
+        held = [old] + play(folder, seed * 1_000_000 + index, delay)
         now = record_of(folder / "save.json")
         temporary = folder / "save.json.tmp"
         struck += temporary.exists() and temporary.stat().st_mtime_ns >= started
@@ -146,7 +149,7 @@ def kills(count, jobs):
             again = fresh(WORK / f"kills/again-{index}")
             (again / "save.json").write_text(before)
             (again / "kit.yaml").write_text("")
-            held += play(again, index + 1)
+            held += play(again, seed * 1_000_000 + index)
             shutil.rmtree(again)
         if now is None or now not in held:
             kept = shutil.copytree(folder, WORK / f"kills/torn-{index}")
@@ -229,7 +232,7 @@ def remount(folder, mode):
     subprocess.run(["mount", "-o", f"remount,{mode}", folder], check=True)
 
 
-def fuzz(minutes, jobs):
+def fuzz(minutes, jobs, seed):
     """Starts from a fresh and a played save, then plays the game on a sample of what the loader accepted."""
     print(f"The save loader's fuzzer: {minutes:g} minutes on {jobs} processes", flush=True)
     folder = fresh(WORK / "fuzz")
@@ -245,8 +248,9 @@ def fuzz(minutes, jobs):
     # Each process of the fuzzer writes its inputs into a folder of its own below TMPDIR.
     memory = Path("/dev/shm") if Path("/dev/shm").is_dir() else None
     with open(folder / "log", "w") as log, tempfile.TemporaryDirectory(dir=memory) as scratch:
-        fuzzer = subprocess.run([FUZZER, f"-fork={jobs}", f"-max_total_time={round(minutes * 60)}", "-max_len=8192",
-                                 f"-dict={folder / 'keys.dict'}", f"-artifact_prefix={folder}/", corpus],
+        fuzzer = subprocess.run([FUZZER, f"-fork={jobs}", f"-max_total_time={round(minutes * 60)}", f"-seed={seed}",
+                                 "-max_len=8192", f"-dict={folder / 'keys.dict'}", f"-artifact_prefix={folder}/",
+                                 corpus],
                                 cwd=folder, stdout=log, stderr=subprocess.STDOUT,
                                 env={**os.environ, **SANITIZERS, "TMPDIR": scratch})
     lines = (folder / "log").read_text().splitlines()
@@ -269,7 +273,7 @@ def fuzz(minutes, jobs):
             shutil.rmtree(game)
         return accepted
 
-    sample = random.Random(1).sample(sorted(corpus.iterdir()), min(200, len(list(corpus.iterdir()))))
+    sample = random.Random(seed).sample(sorted(corpus.iterdir()), min(200, len(list(corpus.iterdir()))))
     with ThreadPoolExecutor(jobs) as pool:
         accepted = sum(pool.map(play, sample))
     print(f"  the game started and played on {accepted} accepted inputs of a sample of {len(sample)}", flush=True)
@@ -289,6 +293,7 @@ parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 parser.add_argument("--hours", type=float, default=10, help="game hours of the monkey in all (10)")
 parser.add_argument("--kills", type=int, default=1000, help="kills while saving (1000)")
 parser.add_argument("--fuzz-minutes", type=float, default=5, help="minutes of fuzzing (5)")
+parser.add_argument("--seed", type=int, default=1, help="another seed gives other runs (1)")
 parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="processes at once (all cores)")
 parser.add_argument("parts", nargs="*", metavar="monkey|kills|disk|fuzz", help="the parts to run (all)")
 options = parser.parse_args()
@@ -296,12 +301,12 @@ parts = options.parts or ["monkey", "kills", "disk", "fuzz"]
 if set(parts) - {"monkey", "kills", "disk", "fuzz"}:
     parser.error(f"unknown parts: {' '.join(sorted(set(parts) - {'monkey', 'kills', 'disk', 'fuzz'}))}")
 if "monkey" in parts:
-    monkey(options.hours, options.jobs)
+    monkey(options.hours, options.jobs, options.seed)
 if "kills" in parts:
-    kills(options.kills, options.jobs)
+    kills(options.kills, options.jobs, options.seed)
 if "disk" in parts:
     disk()
 if "fuzz" in parts:
-    fuzz(options.fuzz_minutes, options.jobs)
+    fuzz(options.fuzz_minutes, options.jobs, options.seed)
 print(f"\n{len(faults)} faults" + "".join(f"\n  {line}" for line in faults))
 sys.exit(1 if faults else 0)
