@@ -127,7 +127,8 @@ def kills(count, jobs, seed):
             if delay is not None:
                 time.sleep(delay)
                 game.send_signal(signal.SIGKILL)
-            answers = [json.loads(line) for line in output.result().splitlines()]
+            # A kill may cut the last answer short.
+            answers = [json.loads(line) for line in output.result().split("\n")[:-1]]
         game.wait()
         game.stdout.close()
         return [answer["record"] for answer in answers if "record" in answer]
