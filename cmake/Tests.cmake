@@ -32,3 +32,11 @@ karvel_tests(tool-tests sound tests/tools)
 karvel_tests(scenario-tests host tests/scenarios)
 target_sources(scenario-tests PRIVATE tests/support/Playtest.cpp tests/support/Process.cpp)
 add_dependencies(scenario-tests karvel karvel-playtest)
+
+# The save loader's fuzzer needs clang's libFuzzer: the fuzz preset builds it, and scripts/soak runs it.
+option(KARVEL_FUZZ "Build the save loader's fuzzer" OFF)
+if(KARVEL_FUZZ)
+    add_executable(save-fuzzer tests/fuzz/SaveFuzzer.cpp)
+    target_link_libraries(save-fuzzer PRIVATE game)
+    target_link_options(save-fuzzer PRIVATE -fsanitize=fuzzer)
+endif()

@@ -109,9 +109,12 @@ protected:
     std::string display = "DISPLAY=:" + desktop.ReadLine().value();
 };
 
-TEST_F(WindowTest, TheMouseSteersTheCreatureAndSigtermSaves) {
+TEST_F(WindowTest, TheMouseSteersTheCreatureResizingHarmsNothingAndSigtermSaves) {
     Process game(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
                                  Process::Built("karvel", {"--save-dir", folder.Path(), "--size", "360x640"})));
+    // As soon as the window is there, while the game may still be loading: down to a sliver and back.
+    Run("xdotool search --sync --name Karvel "
+        "windowsize 1 640 sleep 0.1 windowsize 500 90 sleep 0.1 windowsize 360 640");
     std::string menu = Picture();
     const std::string black(menu.size(), '\0');
     ASSERT_TRUE(Eventually([&] {

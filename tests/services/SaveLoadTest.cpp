@@ -84,15 +84,29 @@ TEST_F(Saving, EveryUnreadableFileIsKeptAsideAndNothingOfItIsUsed) {
     }
 }
 
-TEST_F(Saving, AFailedSaveIsReportedAndLeavesTheOldFile) {
-    SaveLoadService service;
-    service.Save();
-    const std::string before = TextOf("save.json");
-    fs::create_symlink("/dev/full", saveFolder.Path() / "save.json.tmp");
-    service.PersistentData().PlayerData.AddCoins(5);
-    service.Save();
-    EXPECT_EQ(TakeFaults(), 1);
-    EXPECT_EQ(TextOf("save.json"), before);
+TEST_F(Saving, AFailedSaveIsReportedAndLeavesTheOldFileAndTheNextSaveLosesNothing) {
+    const fs::path temporary = saveFolder.Path() / "save.json.tmp";
+    // A full disk, and a folder where the file cannot even be made.
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"full", [&temporary] { fs::create_symlink("/dev/full", temporary); }},
+        {"blocked", [&temporary] { fs::create_directory(temporary); }},
+    };
+    for (const auto& [name, block] : cases) {
+        SCOPED_TRACE(name);
+        SaveLoadService service;
+        service.Save();
+        const std::string before = TextOf("save.json");
+        block();
+        service.PersistentData().PlayerData.AddCoins(5);
+        service.Save();
+        EXPECT_EQ(TakeFaults(), 1);
+        EXPECT_EQ(TextOf("save.json"), before);
+
+        fs::remove(temporary);
+        service.Save();
+        EXPECT_EQ(SaveLoadService().PersistentData().PlayerData.Coins, service.PersistentData().PlayerData.Coins);
+        EXPECT_FALSE(fs::exists(temporary));
+    }
 }
 
 TEST_F(Saving, EachTripToTheBackgroundSavesOnce) {

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/platform/Screen.h"
+#include "host/render/Display.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/WidgetQueries.h"
 #include "playtest/ObjectPath.h"
@@ -33,10 +34,13 @@ public:
         } else if (roll < 94) {
             _finger.Lift();
             _session.RunFor(_random.Range(0.0f, 1.5f));
-        } else if (roll < 98) {
+        } else if (roll < 97) {
             // Any but the one that writes a screenshot.
             const auto key = static_cast<Host::Key>(_random.Range(0, static_cast<int>(Host::Key::Right) + 1));
             _finger.Press(key == Host::Key::P ? Host::Key::Escape : key);
+        } else if (roll < 98) {
+            // As the window does when it is resized; a thin one leaves a screen a pixel wide.
+            Host::Screen::SetSize(Host::Display::ScreenSizeFor({_random.Range(1, 1600), _random.Range(1, 1600)}));
         } else {
             _session.GetLifecycle().SetInBackground(true);
             _session.GetLifecycle().SetInBackground(false);
@@ -70,11 +74,13 @@ private:
 } // namespace
 
 void PlayLikeAMonkey(Session& session, Finger& finger, float seconds) {
+    const Host::Int2 size = Host::Screen::Size();
     Monkey monkey(session, finger);
     for (const float end = session.Seconds() + seconds; session.Seconds() < end;) {
         monkey.Act();
     }
     finger.Lift();
+    Host::Screen::SetSize(size);
 }
 
 } // namespace Karvel::Playtest

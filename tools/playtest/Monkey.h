@@ -5,7 +5,7 @@
 
 namespace Karvel::Playtest {
 
-/// Drags, taps, presses keys and leaves the game at random. It only avoids the buttons that quit.
+/// Drags, taps, presses keys, resizes the window and leaves the game at random. It only avoids the buttons that quit.
 void PlayLikeAMonkey(Session& session, Finger& finger, float seconds);
 
 } // namespace Karvel::Playtest
