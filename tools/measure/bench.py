@@ -56,9 +56,10 @@ def launch():
 
 
 def leaks():
-    """The bonus run is the one level that can be played again and again, won or lost."""
+    """The bonus run is the one level that can be played again and again, won or lost. The driver keeps every sound
+    and event the game asks for until it is asked for them, so each round takes them, lest they count as the game's."""
     with Playtest(level=BONUS_LEVEL) as game:
-        after = [game.do("finish", "wait 1.5", "tap retryButton", "wait 4", "stats") for _ in range(200)]
+        after = [game.do("finish", "wait 1.5", "tap retryButton", "wait 4", "journal", "stats") for _ in range(200)]
     report("live objects after 200 level changes", after[-1]["liveObjects"], after[9]["liveObjects"])
     report("memory after 200 level changes", after[-1]["rssMb"], round(after[9]["rssMb"] * 1.05, 1), "MB")
 

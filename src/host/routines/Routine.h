@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "host/base/Recycler.h"
 #include "host/base/Ref.h"
 
 namespace Host {
@@ -44,6 +45,10 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        // Legs, tweens and effects start routines every few frames, so their frames are recycled.
+        static void* operator new(std::size_t size) { return Recycler::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Give(frame, size); }
     };
 
     Routine(Routine&& other) noexcept : _coroutine(std::exchange(other._coroutine, {})) {}

@@ -14,6 +14,9 @@ public:
 
     RunningRoutine(const Owner& owner, const Component* component, Routine routine);
 
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* routine, std::size_t size) noexcept { Recycler::Give(routine, size); }
+
     bool IsRunning() const;
     void Stop() { _isStopped = true; }
 
