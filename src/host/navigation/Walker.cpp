@@ -1,5 +1,7 @@
 #include "host/navigation/Walker.h"
 
+#include "host/content/Fields.h"
+
 namespace Host {
 namespace {
 

@@ -1,5 +1,8 @@
 #include "host/physics/CharacterController.h"
 
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
+#include "host/engine/Time.h"
 #include "host/physics/Physics.h"
 #include "host/physics/geometry/RayTarget.h"
 #include "host/physics/world/BodyProxy.h"

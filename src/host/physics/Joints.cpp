@@ -1,5 +1,10 @@
 #include "host/physics/Joints.h"
 
+#include <fmt/format.h>
+
+#include "host/base/Fault.h"
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
 #include "host/physics/geometry/BulletMath.h"
 #include "host/physics/world/BodyProxy.h"
 #include "host/physics/world/PhysicsWorld.h"

@@ -1,8 +1,10 @@
 #include "host/render/Display.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "host/Host.h"
+#include "host/engine/PerRun.h"
 #include "host/platform/Screen.h"
 #include "host/render/Graphics.h"
 #include "host/render/Stage.h"

@@ -1,6 +1,11 @@
 #include "host/render/LineRenderer.h"
 
+#include <fmt/format.h>
+
 #include "host/Host.h"
+#include "host/base/Fault.h"
+#include "host/content/Fields.h"
+#include "host/engine/Time.h"
 #include "host/render/meshes/GeometryWriter.h"
 #include "host/render/meshes/Stamps.h"
 

@@ -12,7 +12,7 @@ namespace Host {
 
 namespace {
 
-template <template <class...> class Map, class Real>
+template <template <class, class, class...> class Map, class Real>
 using Json = nlohmann::basic_json<Map, std::vector, std::string, bool, std::int64_t, std::uint64_t, Real>;
 
 class JsonReader final : public Archive {

@@ -1,5 +1,7 @@
 #include "host/widgets/paint/Painter.h"
 
+#include <cmath>
+
 #include "host/widgets/Canvas.h"
 #include "host/widgets/TextLayout.h"
 
