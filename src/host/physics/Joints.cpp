@@ -28,6 +28,7 @@ btTransform InFrameOf(const btRigidBody& body, const Vec3& position, const Quat&
 } // namespace
 
 Joint::Joint() = default;
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): Bullet's operator delete is no use after the delete
 Joint::~Joint() = default;
 
 void Joint::OnEnable() {
