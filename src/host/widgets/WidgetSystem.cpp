@@ -64,7 +64,8 @@ Mat4 WidgetSystem::ToCanvas(const Transform& transform, const Canvas& canvas) {
 
 void WidgetSystem::Visit(const Object& object, const Canvas& canvas, int sortOrder, WidgetState state) {
     const std::size_t first = _entries.size();
-    for (const auto& component : object.Components()) {
+    for (const auto& owned : object.Components()) {
+        Component* const component = owned.get();
         if (&object != &canvas.GetObject() && typeid(*component) == typeid(Canvas)) {
             _entries.resize(first);
             return;
@@ -72,13 +73,13 @@ void WidgetSystem::Visit(const Object& object, const Canvas& canvas, int sortOrd
         if (!component->IsActiveAndEnabled() || typeid(*component) == typeid(RectTransform)) {
             continue;
         }
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        auto* handler = dynamic_cast<IPointerHandler*>(component.get());
+        auto* widget = dynamic_cast<Widget*>(component);
+        auto* handler = dynamic_cast<IPointerHandler*>(component);
         if (widget) {
             widget->Modify(state, canvas);
         }
         if (widget || handler) {
-            _entries.push_back({component.get(), widget, handler, &canvas, sortOrder, _entries.size(), state});
+            _entries.push_back({component, widget, handler, &canvas, sortOrder, _entries.size(), state});
         } else if (typeid(*component) == typeid(SortingOverride)) {
             sortOrder = static_cast<const SortingOverride&>(*component).SortOrder();
         }
