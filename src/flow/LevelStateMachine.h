@@ -31,7 +31,7 @@ protected:
     template <class... FiveStates>
     static LevelStates Create(Factories::States::IStateFactory& stateFactory) {
         return {stateFactory.GetState<FiveStates>()...};
-    }
+    } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): each state is owned by its unique_ptr member
 
     LevelStateMachine(ICoroutineRunner& coroutineRunner, LevelStates states);
 

@@ -23,6 +23,7 @@ void RequestInterstitialSoon(std::string_view placement);
 /// A rewarded advert's completion that acts only when the reward was granted.
 template <class T, class Function>
 Host::Callback<bool> IfGranted(T* owner, Function function) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the outer std::function owns the inner one
     return {owner, [grant = Host::Callback<>(owner, function)](bool isGranted) {
                 if (isGranted) {
                     grant();

@@ -1,6 +1,7 @@
 #include "sound/Entry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -79,7 +80,8 @@ std::vector<std::string> Entry::Words() const {
 
 double Entry::Number(Range range) const {
     double value = 0;
-    if (!YAML::convert<double>::decode(_node, value) || !(value >= range.Least && value <= range.Most)) {
+    if (!YAML::convert<double>::decode(_node, value) || std::isnan(value) || value < range.Least ||
+        value > range.Most) {
         Fail(fmt::format("expected a number from {} to {}", range.Least, range.Most));
     }
     return value;

@@ -159,7 +159,7 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     if (const auto wall = Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
                                                  stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)) {
         const Host::Vec3 above = wall->point + Host::Up * WallTopSearchHeight - wall->normal * WallTopInset;
-        if (const auto top = Host::Physics::Raycast(above, Host::Down, RayLength, ~_ignoreLayersForClimb)) {
+        if (auto top = Host::Physics::Raycast(above, Host::Down, RayLength, ~_ignoreLayersForClimb)) {
             return top;
         }
     }
@@ -170,7 +170,7 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const Host::Quat turn = Host::AngleAxis(SideAngle * static_cast<float>(_nextPointDirection), Host::Up);
     const Host::Vec3 origin = frame.TransformPoint(turn * frame.InverseTransformPoint(SearchOrigin(_walkingDirection)));
     if (const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers)) {
-        if (const auto seen = FirstSurfaceTowards(ground->point)) {
+        if (auto seen = FirstSurfaceTowards(ground->point)) {
             return seen;
         }
     }

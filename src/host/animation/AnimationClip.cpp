@@ -56,6 +56,7 @@ std::vector<Key> Repeated(std::vector<Key> keys) {
 void Sample(const std::vector<Key>& keys, std::span<Vec3> samples) {
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<Vec2> points;
+        points.reserve(keys.size());
         for (const Key& key : keys) {
             points.emplace_back(key.phase, key.value[axis]);
         }

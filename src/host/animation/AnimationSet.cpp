@@ -1,6 +1,11 @@
 #include "host/animation/AnimationSet.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "host/animation/EachEntry.h"
+#include "host/content/Fields.h"
 
 namespace Host {
 

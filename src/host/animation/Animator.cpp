@@ -1,6 +1,14 @@
 #include "host/animation/Animator.h"
 
+#include <algorithm>
+
 #include "host/animation/Playback.h"
+#include "host/content/Fields.h"
+#include "host/engine/Engine.h"
+#include "host/engine/PerRun.h"
+#include "host/engine/Phase.h"
+#include "host/engine/Time.h"
+#include "host/math/Random.h"
 #include "host/render/Camera.h"
 
 namespace Host {

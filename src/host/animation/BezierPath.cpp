@@ -1,5 +1,9 @@
 #include "host/animation/BezierPath.h"
 
+#include <algorithm>
+
+#include "host/content/Fields.h"
+
 namespace Host {
 namespace {
 

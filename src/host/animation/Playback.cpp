@@ -78,6 +78,7 @@ void Playback::Evaluate() {
     const Mix mix = CurrentMix();
     mix.low->AddTo(_pose, _phase, (1 - faded) * (1 - mix.highWeight));
     if (mix.highWeight > 0) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): high is set whenever its weight is above 0
         mix.high->AddTo(_pose, _phase, (1 - faded) * mix.highWeight);
     }
 }

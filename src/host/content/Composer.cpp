@@ -1,5 +1,7 @@
 #include "host/content/Composer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/content/Library.h"

@@ -158,7 +158,9 @@ void Read(const Value& value, std::vector<Ref<T>>& out) {
     Object* parent = value.AsWildcard();
     if (!parent) {
         Detail::ReadList(value, out);
-    } else if constexpr (std::is_same_v<T, Object>) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, Object>) {
         out.assign(parent->Children().begin(), parent->Children().end());
     } else if constexpr (std::is_same_v<T, Transform>) {
         for (Object* child : parent->Children()) {

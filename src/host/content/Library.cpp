@@ -27,7 +27,8 @@ const Node* Library::FindFile(const std::string& name) {
             _files.emplace(name, Exists(name) ? std::optional(Node::ParseFile(InContent(name), name)) : std::nullopt)
                 .first;
     }
-    return known->second ? &*known->second : nullptr;
+    const std::optional<Node>& file = known->second;
+    return file ? &*file : nullptr;
 }
 
 const Node& Library::RequireFile(const std::string& name) {

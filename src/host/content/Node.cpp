@@ -1,5 +1,6 @@
 #include "host/content/Node.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -21,6 +21,7 @@ struct SourceLine {
 
 /// An immutable piece of a content file: a scalar, a list, or a map that keeps its order. Copies share their data.
 /// A key without a value reads as an empty map.
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): YAML declares a Node of its own
 class Node {
 public:
     struct Entry;

@@ -152,8 +152,11 @@ Object& Value::Resolve(std::string_view path) const {
     Object* found = nullptr;
     if (path.starts_with('.')) {
         found = _context.object->FindObject(path);
-    } else if ((found = FindAround(*_context.object, *_context.root, path.substr(0, slash)))) {
-        found = slash == std::string_view::npos ? found : found->FindObject(path.substr(slash + 1));
+    } else {
+        found = FindAround(*_context.object, *_context.root, path.substr(0, slash));
+        if (found && slash != std::string_view::npos) {
+            found = found->FindObject(path.substr(slash + 1));
+        }
     }
     if (!found || !found->IsInside(*_context.root)) {
         Fail(fmt::format("there is no object '{}'", path));

@@ -19,7 +19,7 @@ public:
     template <class T, class Function>
     void Add(T* owner, Function function) {
         Edit().push_back({Callback<Args...>(owner, function), IdentityOf(function)});
-    }
+    } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the handler's std::function owns its copy
 
     /// Takes out the last addition of this method, if there is one.
     template <class Method>

@@ -1,5 +1,8 @@
 #include "host/navigation/Crowd.h"
 
+#include "host/engine/Engine.h"
+#include "host/engine/Phase.h"
+#include "host/engine/Time.h"
 #include "host/navigation/Walker.h"
 
 namespace Host {

@@ -1,5 +1,7 @@
 #include "host/navigation/NavMesh.h"
 
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
 #include "host/navigation/Crowd.h"
 #include "host/navigation/NavMeshBaking.h"
 #include "host/navigation/Pathfinder.h"

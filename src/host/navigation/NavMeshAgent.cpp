@@ -1,5 +1,6 @@
 #include "host/navigation/NavMeshAgent.h"
 
+#include "host/engine/PerRun.h"
 #include "host/navigation/Crowd.h"
 #include "host/navigation/Walker.h"
 #include "host/physics/RigidBody.h"

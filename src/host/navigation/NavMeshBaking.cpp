@@ -1,8 +1,12 @@
 #include "host/navigation/NavMeshBaking.h"
 
+#include <algorithm>
+
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include "host/base/Fault.h"
+#include "host/engine/PerRun.h"
 #include "host/physics/geometry/RayTarget.h"
 #include "host/physics/world/PhysicsWorld.h"
 

@@ -1,5 +1,6 @@
 #include "host/navigation/NavMeshSurface.h"
 
+#include "host/engine/PerRun.h"
 #include "host/navigation/Crowd.h"
 
 namespace Host {

@@ -1,5 +1,7 @@
 #include "host/navigation/Pathfinder.h"
 
+#include "host/base/Fault.h"
+
 namespace Host {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "host/navigation/Walker.h"
 
+#include "host/content/Fields.h"
+
 namespace Host {
 namespace {
 
@@ -55,7 +57,7 @@ void Walker::Join(Pathfinder* pathfinder) {
     }
     _corridor.reset(place->polygon, &place->position.x);
     if (_request) {
-        Plan();
+        Plan(*_request);
     }
 }
 
@@ -72,7 +74,7 @@ void Walker::SetDestination(const Vec3& destination) {
     }
     _request = destination;
     if (_isOnMesh) {
-        Plan();
+        Plan(destination);
     }
 }
 
@@ -82,9 +84,9 @@ void Walker::Stop() {
     _velocity = Zero;
 }
 
-void Walker::Plan() {
+void Walker::Plan(const Vec3& destination) {
     const MeshPoint start{_corridor.getFirstPoly(), Position()};
-    const Pathfinder::Route route = _pathfinder->FindRoute(start, _pathfinder->GoalFor(*_request).value_or(start));
+    const Pathfinder::Route route = _pathfinder->FindRoute(start, _pathfinder->GoalFor(destination).value_or(start));
     _corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
     _sinceShortcut = ShortcutInterval;
     _hasPath = true;

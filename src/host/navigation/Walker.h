@@ -46,7 +46,7 @@ public:
     void Move(const Vec3& wantedVelocity, const Vec3& push, float seconds);
 
 private:
-    void Plan();
+    void Plan(const Vec3& destination);
     std::span<const dtPolyRef> Polygons() const;
 
     const Component& _agent;

@@ -1,5 +1,8 @@
 #include "host/physics/CharacterController.h"
 
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
+#include "host/engine/Time.h"
 #include "host/physics/Physics.h"
 #include "host/physics/geometry/RayTarget.h"
 #include "host/physics/world/BodyProxy.h"
@@ -111,7 +114,7 @@ private:
     /// Moves until something is in the way, and leaves the rest of the motion.
     std::optional<ColliderImpact> Advance(Vec3& motion) {
         const Vec3 direction = Normalized(motion);
-        const auto hit = _world.Index().Nearest(
+        auto hit = _world.Index().Nearest(
             _shape.GetBounds().Swept(motion).Grown(2 * Skin), _self.Meets(), Length(motion),
             [&](const ColliderProxy& other, float reach) {
                 return Blocks(other) ? Sweep(_shape, direction, reach, other.GetShape(), Skin) : std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
 #include "host/physics/RigidBody.h"
 #include "host/physics/world/PhysicsWorld.h"
 

@@ -1,5 +1,10 @@
 #include "host/physics/Joints.h"
 
+#include <fmt/format.h>
+
+#include "host/base/Fault.h"
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
 #include "host/physics/geometry/BulletMath.h"
 #include "host/physics/world/BodyProxy.h"
 #include "host/physics/world/PhysicsWorld.h"
@@ -23,6 +28,7 @@ btTransform InFrameOf(const btRigidBody& body, const Vec3& position, const Quat&
 } // namespace
 
 Joint::Joint() = default;
+// NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): Bullet's operator delete is no use after the delete
 Joint::~Joint() = default;
 
 void Joint::OnEnable() {

@@ -1,5 +1,7 @@
 #include "host/physics/Physics.h"
 
+#include "host/base/Fault.h"
+#include "host/engine/PerRun.h"
 #include "host/physics/geometry/RayTarget.h"
 #include "host/physics/world/BodyProxy.h"
 #include "host/physics/world/PhysicsWorld.h"

@@ -1,5 +1,7 @@
 #include "host/physics/RigidBody.h"
 
+#include "host/engine/PerRun.h"
+#include "host/engine/Time.h"
 #include "host/physics/world/BodyProxy.h"
 #include "host/physics/world/PhysicsWorld.h"
 

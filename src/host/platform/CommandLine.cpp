@@ -44,6 +44,7 @@ struct CommandLine::Parser {
             }
             value = *parsed;
         };
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the option's std::function owns the copy of read
         app.add_option_function<std::string>(name, read, help)->type_name(form);
     }
 
@@ -82,6 +83,7 @@ void CommandLine::AddPath(const std::string& name, std::filesystem::path& value,
 }
 
 void CommandLine::AddSize(const std::string& name, Int2& value, const std::string& help) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in Parser::Add
     _parser->Add(name, value, ParseSize, "WxH", fmt::format("WxH, each from {} to {}", SmallestSide, LargestSide),
                  help);
 }

@@ -1,8 +1,10 @@
 #include "host/render/Display.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "host/Host.h"
+#include "host/engine/PerRun.h"
 #include "host/platform/Screen.h"
 #include "host/render/Graphics.h"
 #include "host/render/Stage.h"
@@ -35,7 +37,8 @@ struct Display::State {
 
 Color Snapshot::At(const Vec2& point) const {
     const Int2 pixel = glm::clamp(Int2(point), Int2(0), size - 1);
-    const auto first = static_cast<std::size_t>(((size.y - 1 - pixel.y) * size.x + pixel.x) * BytesPerPixel);
+    const int index = (size.y - 1 - pixel.y) * size.x + pixel.x;
+    const std::size_t first = static_cast<std::size_t>(index) * BytesPerPixel;
     const auto channel = [&](std::size_t offset) { return static_cast<float>(bytes[first + offset]) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};
 }

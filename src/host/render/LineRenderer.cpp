@@ -1,6 +1,11 @@
 #include "host/render/LineRenderer.h"
 
+#include <fmt/format.h>
+
 #include "host/Host.h"
+#include "host/base/Fault.h"
+#include "host/content/Fields.h"
+#include "host/engine/Time.h"
 #include "host/render/meshes/GeometryWriter.h"
 #include "host/render/meshes/Stamps.h"
 
@@ -121,6 +126,7 @@ void LineRenderer::WriteDots(GeometryWriter& writer) const {
     float spanStart = 0;
     for (std::size_t i = 1; i < _points.size(); ++i) {
         const float span = Distance(_points[i - 1], _points[i]);
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): dots are spaced by distance, always above 0
         for (; next < spanStart + span; next += _dotSpacing) {
             // Travelling dots grow at the start and shrink at the end instead of popping.
             const float growth = _dotSpeed == 0 ? 1 : Clamp01(std::min(next, length - next) / _dotSpacing);

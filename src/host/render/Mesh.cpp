@@ -1,5 +1,6 @@
 #include "host/render/Mesh.h"
 
+#include "host/base/Fault.h"
 #include "host/content/Fields.h"
 #include "host/render/meshes/MeshPart.h"
 

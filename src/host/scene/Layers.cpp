@@ -1,5 +1,7 @@
 #include "host/scene/Layers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/base/Fault.h"

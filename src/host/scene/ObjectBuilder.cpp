@@ -103,6 +103,7 @@ void ObjectBuilder::Build(Object& object, const Node& node) {
     }
     if (children) {
         object._children.reserve(children->Entries().size());
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): a new object joins its parent's children
         for (const Node::Entry& child : children->Entries()) {
             Build(*new Object(child.key, &object), child.value);
         }

@@ -103,7 +103,7 @@ void SettingsPanel::AddCoin_Click() {
 }
 
 void SettingsPanel::SkinpLel_Click() {
-    if (const auto level = ParseWholeNumber(_inputField->GetText()); level >= 1) {
+    if (const auto level = ParseWholeNumber(_inputField->GetText()); level && *level >= 1) {
         _mainMenu->SkipLevel(std::min(*level, Data::ProgressData::HighestLevel));
     }
 }

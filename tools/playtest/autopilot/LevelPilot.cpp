@@ -173,7 +173,10 @@ Host::Vec3 LevelPilot::ChooseGoal() {
 
         std::optional<Host::Vec3> goal =
             _creature.IsUnderVision() ? std::nullopt : Pursue(coins, CoinCost, CoinPatience);
-        if (goal || (goal = Pursue(prey, PreyCost, PreyPatience))) {
+        if (!goal) {
+            goal = Pursue(prey, PreyCost, PreyPatience);
+        }
+        if (goal) {
             return *goal;
         }
     }

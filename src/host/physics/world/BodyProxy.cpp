@@ -1,5 +1,10 @@
 #include "host/physics/world/BodyProxy.h"
 
+#include <algorithm>
+
+#include "host/content/Fields.h"
+#include "host/engine/PerRun.h"
+#include "host/engine/Time.h"
 #include "host/physics/Joints.h"
 #include "host/physics/Physics.h"
 #include "host/physics/geometry/BulletMath.h"

@@ -1,5 +1,9 @@
 #include "host/physics/world/PhysicsWorld.h"
 
+#include <algorithm>
+
+#include "host/engine/Engine.h"
+#include "host/engine/Phase.h"
 #include "host/physics/world/BodyProxy.h"
 #include "host/physics/world/Simulation.h"
 

@@ -1,5 +1,6 @@
 #include "host/physics/world/Simulation.h"
 
+#include "host/engine/Time.h"
 #include "host/physics/geometry/BulletMath.h"
 #include "host/physics/world/PhysicsWorld.h"
 #include "host/physics/world/SimulatedShape.h"

@@ -1,5 +1,7 @@
 #include "host/render/meshes/GeometryWriter.h"
 
+#include <cmath>
+
 namespace Host {
 
 namespace {
@@ -10,7 +12,7 @@ Integer Quantized(float fraction) {
 }
 
 std::array<std::uint8_t, 4> Packed(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -50,7 +50,8 @@ void MeshPart::Describe(Fields& fields) {
     fields.Optional("glow", _glow);
     fields.Optional("round", _round);
     fields.Optional("repeat", _repeat);
-    if (fields.Optional("sides", _sides) && *_sides < 3) {
+    fields.Optional("sides", _sides);
+    if (_sides && *_sides < 3) {
         fields.Fail("a part has 3 sides or more");
     }
 

@@ -88,8 +88,8 @@ void AddFace(MeshData& mesh, const Vec3& center, const Vec3& across, const Vec3&
 MeshData Revolve(std::span<const ProfilePoint> profile, int sides, float arc = 2 * Pi) {
     const bool isClosed = arc >= 2 * Pi;
     const auto [lowest, highest] =
-        std::ranges::minmax(profile, {}, [](const ProfilePoint& point) { return point.position.y; });
-    const float height = std::max(highest.position.y - lowest.position.y, TinyLength);
+        std::ranges::minmax_element(profile, {}, [](const ProfilePoint& point) { return point.position.y; });
+    const float height = std::max(highest->position.y - lowest->position.y, TinyLength);
 
     MeshData mesh;
     AddGrid(mesh, static_cast<int>(profile.size()), isClosed ? sides : sides + 1, isClosed, [&](int row, int column) {
@@ -97,7 +97,7 @@ MeshData Revolve(std::span<const ProfilePoint> profile, int sides, float arc = 2
         const float around = Fraction(column, sides);
         const Vec2 turn = OnCircle((around - 0.5f) * arc);
         const auto spin = [&turn](const Vec2& v) { return Vec3(v.x * turn.y, v.y, v.x * turn.x); };
-        return MeshVertex{spin(position), spin(normal), {around, (position.y - lowest.position.y) / height}};
+        return MeshVertex{spin(position), spin(normal), {around, (position.y - lowest->position.y) / height}};
     });
     return mesh;
 }
@@ -125,7 +125,7 @@ std::vector<std::uint32_t> Triangulate(std::span<const Vec2> polygon) {
         const Vec2 b = polygon[ear[1]];
         const Vec2 c = polygon[ear[2]];
         return Cross2(b - a, c - b) > 0 && std::ranges::none_of(left, [&](std::uint32_t other) {
-                   const Vec2 p = polygon[other];
+                   const Vec2& p = polygon[other];
                    return p != a && p != b && p != c && Cross2(b - a, p - a) >= 0 && Cross2(c - b, p - b) >= 0 &&
                           Cross2(a - c, p - c) >= 0;
                });
@@ -290,7 +290,7 @@ MeshData Quad(const Vec2& size) {
 MeshData Rings(std::span<const Vec2> rings, int sides) {
     MeshData mesh;
     AddGrid(mesh, static_cast<int>(rings.size()), sides, true, [&](int row, int column) {
-        const Vec2 ring = rings[static_cast<std::size_t>(row)];
+        const Vec2& ring = rings[static_cast<std::size_t>(row)];
         const float around = Fraction(column, sides);
         return MeshVertex{OnGround(OnCircle(around * 2 * Pi) * ring.x),
                           Up,

@@ -87,8 +87,8 @@ void Stamp(Font::Glyph& target, const FT_BitmapGlyphRec& source, int drop) {
     const Int2 end = glm::min(Int2(source.bitmap.width, source.bitmap.rows), size - offset);
     for (int y = begin.y; y < end.y; ++y) {
         for (int x = begin.x; x < end.x; ++x) {
-            auto& alpha =
-                target.bitmap.pixels[static_cast<std::size_t>(((y + offset.y) * size.x + x + offset.x) * 4 + 3)];
+            const int index = (y + offset.y) * size.x + x + offset.x;
+            auto& alpha = target.bitmap.pixels[static_cast<std::size_t>(index) * 4 + 3];
             alpha = std::max(alpha, source.bitmap.buffer[y * source.bitmap.pitch + x]);
         }
     }

@@ -1,5 +1,7 @@
 #include "host/widgets/paint/Painter.h"
 
+#include <cmath>
+
 #include "host/widgets/Canvas.h"
 #include "host/widgets/TextLayout.h"
 
@@ -62,7 +64,7 @@ int RasterSize(float pixels) {
 std::array<std::uint8_t, 4> Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

@@ -37,7 +37,9 @@ private:
     std::vector<Area> Cover(bool mayOverlap) const;
     bool IsFull(Host::Int2 from, Host::Int2 to) const;
     Host::Int2 ToGrid(const Host::Vec3& point) const;
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * _size.x + x); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_size.x) + static_cast<std::size_t>(x);
+    }
 
     Host::Vec3 _origin;
     Host::Int2 _size;

@@ -190,6 +190,7 @@ float Shell::Reach(int row, int side) const {
 
 std::vector<Host::Node> Shell::Boxes(const std::vector<Area>& areas, const Course& course) const {
     std::vector<Host::Node> boxes;
+    boxes.reserve(areas.size());
     for (const Area& area : areas) {
         boxes.push_back(_write.Map({
             {"box", _write.Vector(Host::WithY(area.Grown(course.overhang).Size(), course.top - course.bottom))},
