@@ -1,5 +1,6 @@
 #include "playtest/autopilot/LevelPilot.h"
 
+#include <cmath>
 #include <limits>
 
 #include "creature/attacks/CreatureAttackBehaviour.h"
@@ -127,9 +128,13 @@ float LevelPilot::BonusLane() const {
     const Host::Vec3 at = PlayerPosition();
     float bestLane = 0;
     float bestCost = std::numeric_limits<float>::max();
-    for (float lane = -LaneReach; lane <= LaneReach + LaneStep / 2; lane += LaneStep) {
+    const int lanesAside = static_cast<int>(std::lround(LaneReach / LaneStep));
+    const int cellsAhead = static_cast<int>(std::lround(LaneLookahead / FloorMap::CellSize));
+    for (int laneIndex = -lanesAside; laneIndex <= lanesAside; ++laneIndex) {
+        const float lane = static_cast<float>(laneIndex) * LaneStep;
         float cost = std::abs(lane - at.x) * LaneShiftCost;
-        for (float ahead = 0; ahead <= LaneLookahead; ahead += FloorMap::CellSize) {
+        for (int cell = 0; cell <= cellsAhead; ++cell) {
+            const float ahead = static_cast<float>(cell) * FloorMap::CellSize;
             const float x = Host::Lerp(at.x, lane, ahead / LaneShiftDistance);
             cost += hazards({x, 0, at.z + ahead});
         }
