@@ -12,12 +12,14 @@ PROGRAM = Path(os.environ.get("KARVEL_PLAYTEST", ROOT / "build/release/karvel-pl
 
 
 class Playtest:
-    """One run of the game, from a level or a whole record. Use it in a `with` block."""
+    """One run of the game, from a level or a whole record, or without level from a fresh start. Use it in a `with`
+    block."""
 
     def __init__(self, *options, level=1, record=None, kit=""):
         self._scratch = tempfile.TemporaryDirectory()
         folder = Path(self._scratch.name)
-        (folder / "save.json").write_text(json.dumps({"SKPD": {"ProgressData": {"Level": level}, **(record or {})}}))
+        if level is not None:
+            (folder / "save.json").write_text(json.dumps({"SKPD": {"ProgressData": {"Level": level}, **(record or {})}}))
         (folder / "kit.yaml").write_text(kit)
         self.started_at = time.monotonic()
         self._process = subprocess.Popen(

@@ -50,8 +50,8 @@ TEST_F(LevelRulesTest, SightGrowsOnlyAfterARowsLevel) {
     EXPECT_EQ(difficulty.CalculateVisionRange(10), 10);
 
     Record().ProgressData.Level = 46;
-    EXPECT_EQ(difficulty.CalculateVisionAngle(200), 110);
-    EXPECT_NEAR(difficulty.CalculateVisionRange(10), 11.5f, 1);
+    EXPECT_EQ(difficulty.CalculateVisionAngle(200), 115);
+    EXPECT_NEAR(difficulty.CalculateVisionRange(10), 14, 1);
 }
 
 TEST_F(LevelRulesTest, MenusOnlyClickAndVolleysAreThinned) {

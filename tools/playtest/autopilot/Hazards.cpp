@@ -1,9 +1,11 @@
 #include "playtest/autopilot/Hazards.h"
 
+#include "core/behaviours/TriggerListeners.h"
 #include "host/physics/Collider.h"
 #include "playtest/GameView.h"
 #include "world/elements/LaserWall.h"
 #include "world/enemies/cameras/CameraVision.h"
+#include "world/enemies/shooters/StaticShooterSpawner.h"
 #include "world/vision/EnemyVision.h"
 #include "world/vision/NoiseZone.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 namespace World = Scripts::Game::World;
 
-constexpr float ConeDanger = 2;
+constexpr float ConeDanger = 10;
 constexpr float AlarmDanger = 3;
+constexpr float FireDanger = 6;
 constexpr float LaserDanger = 20;
 
 constexpr float Clearance = 0.9f;
@@ -29,10 +32,10 @@ Host::Vec3 HalfSize(const Host::Object& object) {
 
 } // namespace
 
-template <class Component>
-void Hazards::AddAreas(float danger) {
+template <class Component, class Test>
+void Hazards::AddAreas(float danger, Test test) {
     for (const Component* component : AllInLevel<Component>()) {
-        if (component->IsActiveAndEnabled()) {
+        if (component->IsActiveAndEnabled() && test(*component)) {
             _areas.push_back(
                 {component->GetTransform().Position(), HalfSize(component->GetObject()) + Clearance, danger});
         }
@@ -47,9 +50,15 @@ Hazards::Hazards() {
                               std::cos((vision->VisionAngle() / 2 + ConeMarginDegrees) * Host::DegToRad)});
         }
     }
-    AddAreas<World::LaserWall>(LaserDanger);
-    AddAreas<World::CameraVision>(AlarmDanger);
-    AddAreas<World::NoiseZone>(AlarmDanger);
+    const auto any = [](const auto& /*component*/) { return true; };
+    AddAreas<World::LaserWall>(LaserDanger, any);
+    AddAreas<World::CameraVision>(AlarmDanger, any);
+    AddAreas<World::NoiseZone>(AlarmDanger, any);
+    // A static shooter's red patch, for as long as he lives to fire into it.
+    AddAreas<Scripts::TriggerEnterListener>(FireDanger, [](const Scripts::TriggerEnterListener& zone) {
+        const Host::Object* marker = zone.GetObject().Parent();
+        return marker && marker->Find<World::StaticShooterSpawner>();
+    });
 }
 
 float Hazards::operator()(const Host::Vec3& point) const {

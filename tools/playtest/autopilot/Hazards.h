@@ -6,7 +6,8 @@
 
 namespace Karvel::Playtest {
 
-/// What a player can see to be dangerous at this moment: cones, lasers and watched ground.
+/// What a player can see to be dangerous at this moment: cones, lasers, watched ground and
+/// the patches that static shooters fire into.
 class Hazards {
 public:
     Hazards();
@@ -28,8 +29,8 @@ private:
         float danger;
     };
 
-    template <class Component>
-    void AddAreas(float danger);
+    template <class Component, class Test>
+    void AddAreas(float danger, Test test);
 
     std::vector<Cone> _cones;
     std::vector<Area> _areas;
