@@ -94,16 +94,6 @@ void CapsuleCollider::Describe(Fields& fields) {
     fields.Optional("height", _height);
 }
 
-void CapsuleCollider::SetRadius(float radius) {
-    _radius = radius;
-    MarkResized();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    MarkResized();
-}
-
 void CapsuleCollider::Measure(const Vec3& scale, Shape& shape) const {
     shape.kind = Shape::Kind::Capsule;
     shape.radius = std::max(_radius * std::max(scale.x, scale.z), SmallestExtent);

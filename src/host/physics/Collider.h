@@ -85,11 +85,6 @@ class CapsuleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-    float Height() const { return _height; }
-    void SetHeight(float height);
-
 private:
     void Measure(const Vec3& scale, Shape& shape) const override;
 
