@@ -63,12 +63,8 @@ void Material::SetFloat(FloatProperty property, float value) {
 }
 
 // The one keyword and the float of the same name are two handles on one switch.
-bool Material::IsKeywordEnabled(Keyword /*keyword*/) const {
-    static_assert(Keyword::Count == 1);
-    return !_surface.receivesShadows;
-}
-
 void Material::SetKeyword(Keyword /*keyword*/, bool enabled) {
+    static_assert(Keyword::Count == 1);
     _surface.receivesShadows = !enabled;
 }
 

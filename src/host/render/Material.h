@@ -78,7 +78,6 @@ public:
     void SetColor(ColorProperty property, const Color& color);
     float GetFloat(FloatProperty property) const;
     void SetFloat(FloatProperty property, float value);
-    bool IsKeywordEnabled(Keyword keyword) const;
     void SetKeyword(Keyword keyword, bool enabled);
 
     const Surface& GetSurface() const { return _surface; }
