@@ -25,13 +25,6 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("layer", _layer);
 }
 
-void Collider::SetTrigger(bool trigger) {
-    if (std::exchange(_trigger, trigger) != trigger && IsActiveAndEnabled()) {
-        _proxy->Leave();
-        _proxy->Join();
-    }
-}
-
 void Collider::SetCenter(const Vec3& center) {
     _center = center;
     MarkResized();

@@ -22,7 +22,6 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsTrigger() const { return _trigger; }
-    void SetTrigger(bool trigger);
 
     /// Its own layer if it has one, else its object's.
     Layer GetLayer() const { return _layer.value_or(GetObject().GetLayer()); }

@@ -47,13 +47,6 @@ void Material::SetColor(ColorProperty property, const Color& color) {
     ColorSlot(property, _color, _surface) = color;
 }
 
-float Material::GetFloat(FloatProperty property) const {
-    if (property.index == GlossProperty.index) {
-        return _surface.gloss;
-    }
-    return _surface.receivesShadows ? 0 : 1;
-}
-
 void Material::SetFloat(FloatProperty property, float value) {
     if (property.index == GlossProperty.index) {
         _surface.gloss = value;

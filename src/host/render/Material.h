@@ -76,7 +76,6 @@ public:
 
     Color GetColor(ColorProperty property) const;
     void SetColor(ColorProperty property, const Color& color);
-    float GetFloat(FloatProperty property) const;
     void SetFloat(FloatProperty property, float value);
     void SetKeyword(Keyword keyword, bool enabled);
 

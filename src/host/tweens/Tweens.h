@@ -51,7 +51,7 @@ Tween Progress(const Owner* owner, float duration, std::function<void(float)> ap
 /// A delayed call. It counts real time, whatever the time scale.
 Tween After(const Owner* owner, float seconds, std::function<void()> call);
 
-/// An empty sequence: see Tween::Append and Tween::Join. Killing it kills its parts.
+/// An empty sequence: see Tween::Append. Killing it kills its parts.
 Tween Sequence(const Owner* owner);
 
 Tween Move(const Owner* owner, Transform& target, const Vec3& position, float duration);
