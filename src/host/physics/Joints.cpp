@@ -83,13 +83,12 @@ BodyProxy* Joint::PartnerOf(const BodyProxy& body) const {
 }
 
 void RagdollJoint::Describe(Fields& fields) {
-    fields.Optional("connectedBody", _connectedBody);
     fields.Optional("swing", _swing);
     fields.Optional("twist", _twist);
 }
 
 RigidBody* RagdollJoint::FindConnectedBody() const {
-    return _connectedBody ? _connectedBody.Get() : GetObject().Parent()->FindInParents<RigidBody>();
+    return GetObject().Parent()->FindInParents<RigidBody>();
 }
 
 std::unique_ptr<btTypedConstraint> RagdollJoint::MakeConstraint(btRigidBody& body, btRigidBody& connected) const {

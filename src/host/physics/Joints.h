@@ -48,7 +48,6 @@ private:
     RigidBody* FindConnectedBody() const override;
     std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& body, btRigidBody& connected) const override;
 
-    Ref<RigidBody> _connectedBody;
     float _swing = 50;
     float _twist = 20;
 };

@@ -26,8 +26,6 @@ void Material::Describe(Fields& fields) {
     fields.Optional("color", _color);
     fields.Optional("blend", _surface.blend);
     fields.Optional("lit", _surface.isLit);
-    fields.Optional("twoSided", _surface.isTwoSided);
-    fields.Optional("onTop", _surface.isOnTop);
     fields.Optional("receiveShadows", _surface.receivesShadows);
     fields.Optional("gloss", _surface.gloss);
     fields.Optional("rim", _surface.rim);

@@ -48,8 +48,6 @@ struct Surface {
     Blend blend = Blend::Opaque;
     bool isLit = true;
     bool isTwoSided = false;
-    /// Drawn over whatever stands in front of it.
-    bool isOnTop = false;
     bool receivesShadows = true;
     float gloss = 0;
     Color rim{1, 1, 1, 0};
