@@ -112,7 +112,6 @@ TEST_F(WidgetTest, GridsAndSlidersPlaceTheirParts) {
 TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
     const std::pair<std::string, std::string> cases[] = {
         {"{Button: {}}", "Front"},
-        {"{Button: {interactable: false}}", "Front"},
         {"{Image: {color: ink/0, blocksTouches: true}}", "Front"},
         {"{Image: {}}", "Back"},
         {"{Button: {}, active: false}", "Back"},
@@ -131,7 +130,7 @@ TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
 
 TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     SpawnCanvas(R"(
-  Group: {CanvasGroup: {}, children: {Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}}}
+  Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}
   Blocker: {active: false, Image: {blocksTouches: true}}
 )");
     int clicks = 0;
@@ -152,9 +151,10 @@ TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     EXPECT_THAT(Widgets::ReachableButtons(), testing::IsEmpty());
     canvas->FindObject("Blocker")->SetActive(false);
 
-    On<CanvasGroup>("Group").SetInteractable(false);
+    On<Button>("Go").SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(TakerAt(Middle), "Go") << "a button that is not interactable still swallows touches";
 }
 
 TEST_F(WidgetTest, AHandlerKeepsThePointerUntilItLiftsOrTheHandlerGoes) {
