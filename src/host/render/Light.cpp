@@ -6,8 +6,6 @@
 namespace Host {
 
 void Light::Describe(Fields& fields) {
-    fields.Optional("sun", _colors.sun);
-    fields.Optional("sky", _colors.sky);
     fields.Optional("ground", _colors.ground);
 }
 
