@@ -231,8 +231,8 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     Display display({.title = "", .isVisible = false});
     SpawnCanvas(R"(
   Paper: {Image: {color: black}}
-  Clock: {RectTransform: {size: 400}, Image: {fill: Radial, fillAmount: 0.625}}
-  Bar: {RectTransform: {position: [0, 400], size: [400, 100]}, Image: {fill: Left, fillAmount: 0.25}}
+  Clock: {RectTransform: {size: 400}, Image: {fill: Radial}}
+  Bar: {RectTransform: {position: [0, 400], size: [400, 100]}, Image: {fill: Left}}
   Window:
     RectTransform: {position: [0, -400], size: 100}
     Mask:
@@ -240,6 +240,8 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     children: {Wide: {RectTransform: {size: 400}, Image: {}}}
   Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: 一, size: 160}}
 )");
+    On<Image>("Clock").SetFillAmount(0.625f);
+    On<Image>("Bar").SetFillAmount(0.25f);
     GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"),
                                       &On<RectTransform>("Wide"), &On<RectTransform>("Word")},
                                      false);
