@@ -27,7 +27,6 @@ public:
     Layer GetLayer() const { return _layer.value_or(GetObject().GetLayer()); }
 
     Vec3 Center() const { return _center; }
-    void SetCenter(const Vec3& center);
 
     /// Null for a static collider.
     RigidBody* AttachedRigidBody() const;
@@ -36,6 +35,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void SetCenter(const Vec3& center);
     void MarkResized();
     /// Exists once the collider has been enabled.
     ColliderProxy& Proxy() const { return *_proxy; }
