@@ -99,11 +99,6 @@ void Animator::ResetTrigger(int id) {
     }
 }
 
-float Animator::GetFloat(int id) const {
-    const float* parameter = _playback->Parameter(id, AnimatorParameter::Kind::Float);
-    return parameter ? *parameter : 0;
-}
-
 void Animator::SetFloat(int id, float value) {
     if (float* parameter = _playback->Parameter(id, AnimatorParameter::Kind::Float)) {
         *parameter = value;

@@ -44,7 +44,6 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(int id);
 
-    float GetFloat(int id) const;
     void SetFloat(int id, float value);
 
     /// The state that is playing or being faded to.

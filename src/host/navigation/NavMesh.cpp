@@ -11,9 +11,6 @@ namespace Host {
 void NavMeshSettings::Describe(Fields& fields) {
     fields.Required("ground", ground);
     fields.Optional("obstacles", obstacles);
-    fields.Optional("agentRadius", agentRadius);
-    fields.Optional("agentHeight", agentHeight);
-    fields.Optional("stepHeight", stepHeight);
 }
 
 NavMesh::NavMesh(const NavMeshSettings& settings) {

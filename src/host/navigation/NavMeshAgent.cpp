@@ -23,20 +23,12 @@ void NavMeshAgent::Describe(Fields& fields) {
     _walker->Settings().Describe(fields);
 }
 
-float NavMeshAgent::Speed() const {
-    return _walker->Settings().speed;
-}
-
 void NavMeshAgent::SetSpeed(float speed) {
     _walker->Settings().speed = speed;
 }
 
 float NavMeshAgent::StoppingDistance() const {
     return _walker->Settings().stoppingDistance;
-}
-
-int NavMeshAgent::AvoidancePriority() const {
-    return _walker->Settings().priority;
 }
 
 void NavMeshAgent::SetAvoidancePriority(int priority) {
@@ -75,10 +67,6 @@ Vec3 NavMeshAgent::NextPosition() const {
 
 Vec3 NavMeshAgent::Velocity() const {
     return _walker->Velocity();
-}
-
-bool NavMeshAgent::IsOnNavMesh() const {
-    return _walker->IsOnMesh();
 }
 
 void NavMeshAgent::OnEnable() {

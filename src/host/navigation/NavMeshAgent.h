@@ -17,12 +17,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float Speed() const;
     void SetSpeed(float speed);
     float StoppingDistance() const;
 
     /// An agent gives way to those with a lower or the same number.
-    int AvoidancePriority() const;
     void SetAvoidancePriority(int priority);
 
     /// Cheap to repeat with the same point. One that cannot be reached is approached as near as possible. A disabled
@@ -43,7 +41,6 @@ public:
     Vec3 NextPosition() const;
     /// Exactly zero when it stands still.
     Vec3 Velocity() const;
-    bool IsOnNavMesh() const;
 
 private:
     void OnEnable() override;

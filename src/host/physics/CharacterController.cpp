@@ -1,6 +1,5 @@
 #include "host/physics/CharacterController.h"
 
-#include "host/content/Fields.h"
 #include "host/engine/PerRun.h"
 #include "host/engine/Time.h"
 #include "host/physics/Physics.h"
@@ -11,6 +10,9 @@
 namespace Host {
 namespace {
 
+// The highest step it takes, and the steepest slope, in degrees, that it stands on.
+constexpr float StepOffset = 0.3f;
+constexpr float SlopeLimit = 45;
 /// The gap that the capsule keeps to everything.
 constexpr float Skin = 0.01f;
 constexpr float SkinTolerance = 0.001f;
@@ -150,12 +152,6 @@ private:
 
 } // namespace
 
-void CharacterController::Describe(Fields& fields) {
-    CapsuleCollider::Describe(fields);
-    fields.Optional("stepOffset", _stepOffset);
-    fields.Optional("slopeLimit", _slopeLimit);
-}
-
 bool CharacterController::SimpleMove(const Vec3& velocity) {
     const float seconds = Time::DeltaTime();
     if (!IsActiveAndEnabled() || seconds <= 0) {
@@ -164,7 +160,7 @@ bool CharacterController::SimpleMove(const Vec3& velocity) {
     PhysicsWorld& world = PerRun<PhysicsWorld>();
     world.Synchronize();
 
-    CapsuleMove move(world, Proxy(), _stepOffset, _slopeLimit);
+    CapsuleMove move(world, Proxy(), StepOffset, SlopeLimit);
     const Vec3 start = move.Center();
     move.Escape();
     const Vec3 freed = move.Center();

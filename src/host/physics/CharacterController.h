@@ -8,8 +8,6 @@ namespace Host {
 /// and doors. Setting its transform moves it there; its next move pushes it out of whatever it then overlaps.
 class CharacterController final : public CapsuleCollider {
 public:
-    void Describe(Fields& fields) override;
-
     /// Walks for this frame's or step's time, under gravity; the height of the velocity is ignored. Answers whether
     /// it stands on something. A disabled controller stays where it is.
     bool SimpleMove(const Vec3& velocity);
@@ -20,9 +18,6 @@ public:
 
 private:
     void OnDisable() override;
-
-    float _stepOffset = 0.3f;
-    float _slopeLimit = 45;
 
     Vec3 _velocity = Zero;
     float _fallSpeed = 0;

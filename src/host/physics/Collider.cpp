@@ -25,13 +25,6 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("layer", _layer);
 }
 
-void Collider::SetTrigger(bool trigger) {
-    if (std::exchange(_trigger, trigger) != trigger && IsActiveAndEnabled()) {
-        _proxy->Leave();
-        _proxy->Join();
-    }
-}
-
 void Collider::SetCenter(const Vec3& center) {
     _center = center;
     MarkResized();
@@ -92,16 +85,6 @@ void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("radius", _radius);
     fields.Optional("height", _height);
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    _radius = radius;
-    MarkResized();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    MarkResized();
 }
 
 void CapsuleCollider::Measure(const Vec3& scale, Shape& shape) const {

@@ -22,13 +22,11 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsTrigger() const { return _trigger; }
-    void SetTrigger(bool trigger);
 
     /// Its own layer if it has one, else its object's.
     Layer GetLayer() const { return _layer.value_or(GetObject().GetLayer()); }
 
     Vec3 Center() const { return _center; }
-    void SetCenter(const Vec3& center);
 
     /// Null for a static collider.
     RigidBody* AttachedRigidBody() const;
@@ -37,6 +35,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void SetCenter(const Vec3& center);
     void MarkResized();
     /// Exists once the collider has been enabled.
     ColliderProxy& Proxy() const { return *_proxy; }
@@ -84,11 +83,6 @@ private:
 class CapsuleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
-
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-    float Height() const { return _height; }
-    void SetHeight(float height);
 
 private:
     void Measure(const Vec3& scale, Shape& shape) const override;

@@ -83,13 +83,12 @@ BodyProxy* Joint::PartnerOf(const BodyProxy& body) const {
 }
 
 void RagdollJoint::Describe(Fields& fields) {
-    fields.Optional("connectedBody", _connectedBody);
     fields.Optional("swing", _swing);
     fields.Optional("twist", _twist);
 }
 
 RigidBody* RagdollJoint::FindConnectedBody() const {
-    return _connectedBody ? _connectedBody.Get() : GetObject().Parent()->FindInParents<RigidBody>();
+    return GetObject().Parent()->FindInParents<RigidBody>();
 }
 
 std::unique_ptr<btTypedConstraint> RagdollJoint::MakeConstraint(btRigidBody& body, btRigidBody& connected) const {
@@ -106,14 +105,13 @@ std::unique_ptr<btTypedConstraint> RagdollJoint::MakeConstraint(btRigidBody& bod
 
 void HingeJoint::Describe(Fields& fields) {
     fields.Optional("anchor", _anchor);
-    fields.Optional("axis", _axis);
     fields.Optional("limits", _limits);
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& body, btRigidBody& connected) const {
     // The constraint turns about the z axis of its frame.
     const Transform& transform = GetTransform();
-    const Quat frame = FromToRotation(Forward, _axis);
+    const Quat frame = FromToRotation(Forward, Up);
     const Vec3 pivot = transform.TransformPoint(_anchor);
     const Quat rest = GetObject().Parent()->GetTransform().Rotation() * _restRotation;
     auto constraint =

@@ -48,12 +48,11 @@ private:
     RigidBody* FindConnectedBody() const override;
     std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& body, btRigidBody& connected) const override;
 
-    Ref<RigidBody> _connectedBody;
     float _swing = 50;
     float _twist = 20;
 };
 
-/// Lets a door turn about an axis that is fixed in the world.
+/// Lets a door turn about the world's vertical axis.
 class HingeJoint final : public Joint {
 public:
     void Describe(Fields& fields) override;
@@ -64,7 +63,6 @@ private:
     std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& body, btRigidBody& connected) const override;
 
     Vec3 _anchor = Zero;
-    Vec3 _axis = Up;
     std::optional<Vec2> _limits;
     Quat _restRotation = Identity;
 };

@@ -51,15 +51,6 @@ void RigidBody::SetKinematic(bool kinematic) {
     _proxy->SetKinematic(kinematic);
 }
 
-bool RigidBody::UsesGravity() const {
-    return _proxy->Settings().usesGravity;
-}
-
-void RigidBody::SetUsesGravity(bool usesGravity) {
-    _proxy->Settings().usesGravity = usesGravity;
-    _proxy->Wake();
-}
-
 Vec3 RigidBody::Velocity() const {
     return _proxy->Velocity();
 }

@@ -30,9 +30,6 @@ public:
     bool IsKinematic() const;
     void SetKinematic(bool kinematic);
 
-    bool UsesGravity() const;
-    void SetUsesGravity(bool usesGravity);
-
     Vec3 Position() const { return GetTransform().Position(); }
 
     Vec3 Velocity() const;

@@ -58,10 +58,6 @@ void Play(HapticPreset preset) {
     }
 }
 
-HapticPreset FallbackPreset() {
-    return PerRun<Motor>().fallback;
-}
-
 void SetFallbackPreset(HapticPreset preset) {
     PerRun<Motor>().fallback = preset;
 }

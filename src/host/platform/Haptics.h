@@ -23,7 +23,6 @@ void OpenDevice();
 void Play(HapticPreset preset);
 
 /// What a device that cannot vary its motor plays instead.
-HapticPreset FallbackPreset();
 void SetFallbackPreset(HapticPreset preset);
 
 } // namespace Haptics

@@ -29,12 +29,11 @@ bool WentDown(Key key) {
     return PerRun<InputQueue>().current.wentDown[static_cast<std::size_t>(key)];
 }
 
-bool IsHeld(Key key) {
-    return PerRun<InputQueue>().current.held[static_cast<std::size_t>(key)];
-}
-
 float Axis(InputAxis axis) {
-    const auto either = [](Key letter, Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.0f : 0.0f; };
+    const auto& held = PerRun<InputQueue>().current.held;
+    const auto either = [&held](Key letter, Key arrow) {
+        return held[static_cast<std::size_t>(letter)] || held[static_cast<std::size_t>(arrow)] ? 1.0f : 0.0f;
+    };
     return axis == InputAxis::Horizontal ? either(Key::D, Key::Right) - either(Key::A, Key::Left)
                                          : either(Key::W, Key::Up) - either(Key::S, Key::Down);
 }

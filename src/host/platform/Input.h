@@ -28,7 +28,6 @@ std::span<const PointerEvent> PointerEvents();
 std::string_view TypedText();
 bool WentDown(Key key);
 
-bool IsHeld(Key key);
 /// From -1 to 1.
 float Axis(InputAxis axis);
 

@@ -5,6 +5,13 @@
 #include "host/render/Stage.h"
 
 namespace Host {
+namespace {
+
+// Nothing nearer or farther than these is drawn.
+constexpr float Near = 2;
+constexpr float Far = 160;
+
+} // namespace
 
 Camera* Camera::Main() {
     const auto& cameras = PerRun<Stage>().cameras;
@@ -14,8 +21,6 @@ Camera* Camera::Main() {
 void Camera::Describe(Fields& fields) {
     fields.Optional("backgroundColor", _backgroundColor);
     fields.Optional("fieldOfView", _fieldOfView);
-    fields.Optional("near", _near);
-    fields.Optional("far", _far);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
@@ -32,7 +37,7 @@ Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfView();
     const Mat4 view =
         glm::translate(glm::mat4_cast(glm::conjugate(GetTransform().Rotation())), -GetTransform().Position());
-    return glm::perspectiveLH_NO(_fieldOfView * DegToRad, half.x / half.y, _near, _far) * view;
+    return glm::perspectiveLH_NO(_fieldOfView * DegToRad, half.x / half.y, Near, Far) * view;
 }
 
 Vec3 Camera::ViewportToDirection(const Vec2& point) const {

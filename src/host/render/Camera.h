@@ -39,8 +39,6 @@ private:
 
     Color _backgroundColor = Color::FromHex(0x8EC5F5);
     float _fieldOfView = 50;
-    float _near = 2;
-    float _far = 160;
 };
 
 } // namespace Host

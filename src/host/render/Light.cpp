@@ -6,10 +6,7 @@
 namespace Host {
 
 void Light::Describe(Fields& fields) {
-    fields.Optional("sun", _colors.sun);
-    fields.Optional("sky", _colors.sky);
     fields.Optional("ground", _colors.ground);
-    fields.Optional("shadows", _shadows);
 }
 
 void Light::OnEnable() {

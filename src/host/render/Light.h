@@ -24,7 +24,6 @@ public:
     void SetShadows(LightShadows shadows) { _shadows = shadows; }
 
     const Colors& GetColors() const { return _colors; }
-    void SetColors(const Colors& colors) { _colors = colors; }
 
 private:
     void OnEnable() override;

@@ -33,7 +33,6 @@ void LineRenderer::Describe(Fields& fields) {
     fields.Optional("points", _points);
     fields.Optional("style", _style);
     fields.Optional("width", _width);
-    fields.Optional("widthMultiplier", _widthMultiplier);
     fields.Optional("color", _color);
     fields.Optional("tipBulb", _tipBulb);
     fields.Optional("dotSpeed", _dotSpeed);

@@ -17,13 +17,11 @@ public:
     void Describe(Fields& fields) override;
 
     std::span<const Vec3> Points() const { return _points; }
-    void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
     int PointCount() const { return static_cast<int>(_points.size()); }
     void SetPointCount(int count);
     /// An index beyond the count is a fault.
     void SetPoint(int index, const Vec3& point);
 
-    float WidthMultiplier() const { return _widthMultiplier; }
     void SetWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
 
     Extent WorldExtent() const override;

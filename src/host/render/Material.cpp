@@ -26,8 +26,6 @@ void Material::Describe(Fields& fields) {
     fields.Optional("color", _color);
     fields.Optional("blend", _surface.blend);
     fields.Optional("lit", _surface.isLit);
-    fields.Optional("twoSided", _surface.isTwoSided);
-    fields.Optional("onTop", _surface.isOnTop);
     fields.Optional("receiveShadows", _surface.receivesShadows);
     fields.Optional("gloss", _surface.gloss);
     fields.Optional("rim", _surface.rim);
@@ -47,13 +45,6 @@ void Material::SetColor(ColorProperty property, const Color& color) {
     ColorSlot(property, _color, _surface) = color;
 }
 
-float Material::GetFloat(FloatProperty property) const {
-    if (property.index == GlossProperty.index) {
-        return _surface.gloss;
-    }
-    return _surface.receivesShadows ? 0 : 1;
-}
-
 void Material::SetFloat(FloatProperty property, float value) {
     if (property.index == GlossProperty.index) {
         _surface.gloss = value;
@@ -63,12 +54,8 @@ void Material::SetFloat(FloatProperty property, float value) {
 }
 
 // The one keyword and the float of the same name are two handles on one switch.
-bool Material::IsKeywordEnabled(Keyword /*keyword*/) const {
-    static_assert(Keyword::Count == 1);
-    return !_surface.receivesShadows;
-}
-
 void Material::SetKeyword(Keyword /*keyword*/, bool enabled) {
+    static_assert(Keyword::Count == 1);
     _surface.receivesShadows = !enabled;
 }
 

@@ -48,8 +48,6 @@ struct Surface {
     Blend blend = Blend::Opaque;
     bool isLit = true;
     bool isTwoSided = false;
-    /// Drawn over whatever stands in front of it.
-    bool isOnTop = false;
     bool receivesShadows = true;
     float gloss = 0;
     Color rim{1, 1, 1, 0};
@@ -76,9 +74,7 @@ public:
 
     Color GetColor(ColorProperty property) const;
     void SetColor(ColorProperty property, const Color& color);
-    float GetFloat(FloatProperty property) const;
     void SetFloat(FloatProperty property, float value);
-    bool IsKeywordEnabled(Keyword keyword) const;
     void SetKeyword(Keyword keyword, bool enabled);
 
     const Surface& GetSurface() const { return _surface; }

@@ -20,11 +20,6 @@ void MeshRenderer::SetMesh(const Mesh* mesh) {
     OnLookChanged();
 }
 
-void MeshRenderer::SetTint(const Color& tint) {
-    _tint = tint;
-    OnLookChanged();
-}
-
 Extent MeshRenderer::WorldExtent() const {
     return _mesh ? _mesh->GetExtent().Transformed(GetTransform().LocalToWorld()) : Extent{};
 }

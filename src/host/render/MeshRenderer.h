@@ -13,10 +13,6 @@ public:
     const Mesh* GetMesh() const { return _mesh.Get(); }
     void SetMesh(const Mesh* mesh);
 
-    /// Multiplies the mesh's and the material's colours.
-    Color Tint() const { return _tint; }
-    void SetTint(const Color& tint);
-
     Extent WorldExtent() const override;
     void Write(GeometryWriter& writer) const override;
     void WriteShadow(GeometryWriter& writer) const override;

@@ -71,7 +71,6 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Optional("loop", _loop);
     fields.Optional("local", _local);
     fields.Optional("flat", _flat);
-    fields.Optional("additive", _additive);
     fields.Optional("delay", _delay);
     fields.Optional("burst", _burst);
     fields.Optional("rate", _rate);
@@ -280,7 +279,7 @@ void ParticleSystem::WriteShadow(GeometryWriter& writer) const {
 Surface ParticleSystem::GetSurface() const {
     Surface surface = Renderer::GetSurface();
     if (!IsSolid()) {
-        surface.blend = _additive ? Blend::Additive : Blend::Alpha;
+        surface.blend = Blend::Alpha;
         surface.isLit = false;
         surface.isTwoSided = true;
     }

@@ -68,7 +68,6 @@ private:
     bool _loop = false;
     bool _local = false;
     bool _flat = false;
-    bool _additive = false;
     float _delay = 0;
     float _duration = 1;
     int _burst = 0;

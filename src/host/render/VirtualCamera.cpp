@@ -10,6 +10,8 @@ namespace {
 
 /// The share of a lag that is left after the damping time.
 constexpr float LagLeft = 0.01f;
+/// How long a camera takes to take over from another.
+constexpr float BlendTime = 0.6f;
 
 } // namespace
 
@@ -48,7 +50,7 @@ private:
         for (VirtualCamera* each : active) {
             _shown = {each->Track(Time::DeltaTime()), each->GetTransform().Rotation(), each->_fieldOfView};
         }
-        _blend = live._blendTime > 0 ? Clamp01(_blend + Time::DeltaTime() / live._blendTime) : 1;
+        _blend = Clamp01(_blend + Time::DeltaTime() / BlendTime);
         if (_blend < 1) {
             const float t = glm::smoothstep(0.0f, 1.0f, _blend);
             _shown = {Lerp(_from.position, _shown.position, t), Slerp(_from.rotation, _shown.rotation, t),
@@ -71,7 +73,6 @@ void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("offset", _offset);
     fields.Optional("damping", _damping);
     fields.Optional("fieldOfView", _fieldOfView);
-    fields.Optional("blendTime", _blendTime);
 }
 
 void VirtualCamera::OnEnable() {

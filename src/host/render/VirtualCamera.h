@@ -38,7 +38,6 @@ private:
     Vec3 _offset = Zero;
     Vec3 _damping{0.5f};
     float _fieldOfView = 50;
-    float _blendTime = 0.6f;
     /// The target's position, lagging by the damping.
     Vec3 _tracked = Zero;
     bool _isTracking = false;

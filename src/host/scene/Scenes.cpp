@@ -129,10 +129,6 @@ void Unload(Scene& scene, std::function<void()> onComplete) {
     stage.requests.push_back({Time::FrameCount(), std::move(carryOut)});
 }
 
-bool IsLoading() {
-    return !PerRun<Stage>().requests.empty();
-}
-
 int LoadCount() {
     return PerRun<Stage>().loadCount;
 }

@@ -47,8 +47,6 @@ std::vector<Scene*> All();
 void Load(std::string name, LoadSceneMode mode, std::function<void(Scene&)> onComplete = {});
 void Unload(Scene& scene, std::function<void()> onComplete = {});
 
-/// True from a call of Load or Unload until it has completed.
-bool IsLoading();
 /// How many loads have completed in this run.
 int LoadCount();
 

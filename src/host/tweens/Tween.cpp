@@ -76,13 +76,6 @@ Tween Tween::Append(Tween part) const {
     return *this;
 }
 
-Tween Tween::Join(Tween part) const {
-    if (IsActive() && part.IsActive()) {
-        _tween->AddPart(*part._tween, _tween->_parts.empty() ? 0 : _tween->_parts.back().start);
-    }
-    return *this;
-}
-
 bool Tween::IsActive() const {
     return _tween && _tween->IsActive();
 }

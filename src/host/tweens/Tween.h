@@ -39,9 +39,8 @@ public:
     /// The tween pauses at its ends instead of ending, so that it can be played again.
     Tween KeepAlive() const;
 
-    /// For a sequence: the part plays after everything so far, or along with the part added last.
+    /// For a sequence: the part plays after everything so far.
     Tween Append(Tween part) const;
-    Tween Join(Tween part) const;
 
     /// True until it has completed or been killed.
     bool IsActive() const;

@@ -112,10 +112,6 @@ Tween MoveY(const Owner* owner, Transform& target, float y, float duration) {
     return MoveAlong(owner, target, &Transform::Position, &Transform::SetPosition, 1, y, duration);
 }
 
-Tween LocalMove(const Owner* owner, Transform& target, const Vec3& position, float duration) {
-    return To(owner, target, &Transform::LocalPosition, &Transform::SetLocalPosition, position, duration);
-}
-
 Tween LocalMoveX(const Owner* owner, Transform& target, float x, float duration) {
     return MoveAlong(owner, target, &Transform::LocalPosition, &Transform::SetLocalPosition, 0, x, duration);
 }
@@ -174,10 +170,6 @@ Tween ShakePosition(const Owner* owner, Transform& target, const Vec3& strength,
         offsets.push_back(Euler({0, tilt, angle}) * Right * strength * fade);
     }
     return Swing(owner, target, &Transform::LocalPosition, &Transform::SetLocalPosition, std::move(offsets), duration);
-}
-
-void KillAll(const Owner& target) {
-    ForEachTweenOf(target, &RunningTween::Kill);
 }
 
 void CompleteAll(const Owner& target) {

@@ -51,13 +51,12 @@ Tween Progress(const Owner* owner, float duration, std::function<void(float)> ap
 /// A delayed call. It counts real time, whatever the time scale.
 Tween After(const Owner* owner, float seconds, std::function<void()> call);
 
-/// An empty sequence: see Tween::Append and Tween::Join. Killing it kills its parts.
+/// An empty sequence: see Tween::Append. Killing it kills its parts.
 Tween Sequence(const Owner* owner);
 
 Tween Move(const Owner* owner, Transform& target, const Vec3& position, float duration);
 Tween MoveX(const Owner* owner, Transform& target, float x, float duration);
 Tween MoveY(const Owner* owner, Transform& target, float y, float duration);
-Tween LocalMove(const Owner* owner, Transform& target, const Vec3& position, float duration);
 Tween LocalMoveX(const Owner* owner, Transform& target, float x, float duration);
 Tween LocalMoveY(const Owner* owner, Transform& target, float y, float duration);
 
@@ -82,7 +81,6 @@ Tween ShakePosition(const Owner* owner, Transform& target, const Vec3& strength,
                     float randomness = 90);
 
 /// Every tween of one target.
-void KillAll(const Owner& target);
 void CompleteAll(const Owner& target);
 
 /// Makes room for this many tweens at once.

@@ -10,13 +10,11 @@ namespace Host {
 /// interactable.
 class Button final : public Widget, public IPointerHandler {
 public:
-    /// Fields: interactable, padding, pressedTint.
+    /// Fields: padding, pressedTint.
     void Describe(Fields& fields) override;
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    /// Interactable, and below no CanvasGroup that is not.
-    bool AcceptsClicks() const;
 
     void Modify(WidgetState& state, const Canvas& canvas) const override;
     bool TakesTouchAt(const Vec2& point) const override;

@@ -6,7 +6,6 @@ namespace Host {
 
 void CanvasGroup::Describe(Fields& fields) {
     fields.Optional("alpha", _alpha);
-    fields.Optional("interactable", _interactable);
     fields.Optional("takesTouches", _takesTouches);
 }
 

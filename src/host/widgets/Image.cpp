@@ -28,7 +28,6 @@ void Image::Describe(Fields& fields) {
     fields.Optional("fit", _fit);
     fields.Optional("borderScale", _borderScale);
     fields.Optional("fill", _fill);
-    fields.Optional("fillAmount", _fillAmount);
 }
 
 void Image::Paint(Painter& painter) {

@@ -13,7 +13,7 @@ public:
     /// Which way the shown part grows with the fill amount; Radial runs clockwise from the top.
     enum class Fill { Right, Left, Up, Down, Radial };
 
-    /// Fields: sprite, fit, borderScale, fill, fillAmount, and those of Graphic.
+    /// Fields: sprite, fit, borderScale, fill, and those of Graphic.
     void Describe(Fields& fields) override;
 
     const Sprite* GetSprite() const { return _sprite; }

@@ -19,7 +19,6 @@ void Text::Describe(Fields& fields) {
         _style.align = align.min;
     }
     fields.Optional("wrap", _style.wrap);
-    fields.Optional("shrink", _style.shrink);
     fields.Optional("outline", _outline);
 }
 
@@ -36,7 +35,7 @@ void Text::SetNumber(int number) {
 
 void Text::Paint(Painter& painter) {
     const Rect rect = GetRectTransform().LocalRect();
-    if (Alpha() <= 0 || _text.empty() || (_style.shrink && rect.IsEmpty())) {
+    if (Alpha() <= 0 || _text.empty() || rect.IsEmpty()) {
         return;
     }
     if (!_isLaidOut || rect != _laidOutIn) {

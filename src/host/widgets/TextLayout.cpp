@@ -37,13 +37,11 @@ void TextLayout::Arrange(std::string_view text, const TextStyle& style, const Re
     _fontSize = style.size;
     Vec2 block = BreakLines(style.wrap ? room.x / _fontSize : std::numeric_limits<float>::max());
     const auto fittingSize = [&] { return std::min(room.x / std::max(block.x, TinyLength), room.y / block.y); };
-    if (style.shrink) {
-        while (style.wrap && fittingSize() < _fontSize && _fontSize > SmallestWrappedSize) {
-            _fontSize *= ShrinkStep;
-            block = BreakLines(room.x / _fontSize);
-        }
-        _fontSize = std::min(_fontSize, fittingSize());
+    while (style.wrap && fittingSize() < _fontSize && _fontSize > SmallestWrappedSize) {
+        _fontSize *= ShrinkStep;
+        block = BreakLines(room.x / _fontSize);
     }
+    _fontSize = std::min(_fontSize, fittingSize());
 
     Font& font = PerRun<Font>();
     const float top = rect.max.y - (room.y - block.y * _fontSize) * (1 - style.align.y);

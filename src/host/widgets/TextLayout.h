@@ -14,7 +14,6 @@ struct TextStyle {
     /// Where the text sits in its rectangle, as fractions.
     Vec2 align{0.5f};
     bool wrap = false;
-    bool shrink = true;
 };
 
 /// Breaks a text into lines and gives every character its place.

@@ -23,7 +23,7 @@ std::vector<Button*> ReachableButtons() {
     std::vector<Button*> buttons;
     for (const auto& entry : entries) {
         auto* button = dynamic_cast<Button*>(entry.widget);
-        if (!button || !button->AcceptsClicks()) {
+        if (!button || !button->Interactable()) {
             continue;
         }
         const Vec2 centre = ScreenCentre(button->GetObject());

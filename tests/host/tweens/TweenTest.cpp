@@ -70,16 +70,15 @@ TEST_F(TweenTest, LoopsSequencesAndJumpsFollowTheirPaths) {
 
     tween.Replace(Tweens::Sequence(&object)
                       .Append(Tweens::MoveX(&object, transform, 0, 1))
-                      .Append(Tweens::MoveX(&object, transform, 8, 1))
-                      .Join(Tweens::MoveY(&object, transform, 4, 1)));
+                      .Append(Tweens::MoveX(&object, transform, 8, 1)));
     RunFor(1.5f);
     tween.Kill();
     RunFor(1);
-    EXPECT_THAT(transform.Position(), IsNear(Vec3(6, 3, 0), 0.01));
+    EXPECT_THAT(transform.Position(), IsNear(Vec3(6, 0, 0), 0.01));
 
     Tweens::Jump(&object, transform, {10, 3, 0}, 2, 2, 1).SetEase(Ease::Linear);
     RunFor(0.25f);
-    EXPECT_THAT(transform.Position(), IsNear(Vec3(7, 5, 0), 0.01));
+    EXPECT_THAT(transform.Position(), IsNear(Vec3(7, 2.75f, 0), 0.01));
     Tweens::CompleteAll(transform);
     EXPECT_THAT(transform.Position(), IsNear(Vec3(10, 3, 0), 0.001));
 }

@@ -112,7 +112,6 @@ TEST_F(WidgetTest, GridsAndSlidersPlaceTheirParts) {
 TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
     const std::pair<std::string, std::string> cases[] = {
         {"{Button: {}}", "Front"},
-        {"{Button: {interactable: false}}", "Front"},
         {"{Image: {color: ink/0, blocksTouches: true}}", "Front"},
         {"{Image: {}}", "Back"},
         {"{Button: {}, active: false}", "Back"},
@@ -131,7 +130,7 @@ TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
 
 TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     SpawnCanvas(R"(
-  Group: {CanvasGroup: {}, children: {Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}}}
+  Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}
   Blocker: {active: false, Image: {blocksTouches: true}}
 )");
     int clicks = 0;
@@ -152,9 +151,10 @@ TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     EXPECT_THAT(Widgets::ReachableButtons(), testing::IsEmpty());
     canvas->FindObject("Blocker")->SetActive(false);
 
-    On<CanvasGroup>("Group").SetInteractable(false);
+    On<Button>("Go").SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(TakerAt(Middle), "Go") << "a button that is not interactable still swallows touches";
 }
 
 TEST_F(WidgetTest, AHandlerKeepsThePointerUntilItLiftsOrTheHandlerGoes) {
@@ -231,8 +231,8 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     Display display({.title = "", .isVisible = false});
     SpawnCanvas(R"(
   Paper: {Image: {color: black}}
-  Clock: {RectTransform: {size: 400}, Image: {fill: Radial, fillAmount: 0.625}}
-  Bar: {RectTransform: {position: [0, 400], size: [400, 100]}, Image: {fill: Left, fillAmount: 0.25}}
+  Clock: {RectTransform: {size: 400}, Image: {fill: Radial}}
+  Bar: {RectTransform: {position: [0, 400], size: [400, 100]}, Image: {fill: Left}}
   Window:
     RectTransform: {position: [0, -400], size: 100}
     Mask:
@@ -240,6 +240,8 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
     children: {Wide: {RectTransform: {size: 400}, Image: {}}}
   Word: {RectTransform: {position: [0, -800], size: 200}, Text: {text: 一, size: 160}}
 )");
+    On<Image>("Clock").SetFillAmount(0.625f);
+    On<Image>("Bar").SetFillAmount(0.25f);
     GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"),
                                       &On<RectTransform>("Wide"), &On<RectTransform>("Word")},
                                      false);

@@ -60,7 +60,6 @@ void BodySettings::Describe(Fields& fields) {
     fields.Optional("angularDrag", angularDrag);
     fields.Optional("maxAngularVelocity", maxAngularVelocity);
     fields.Optional("friction", friction);
-    fields.Optional("bounciness", bounciness);
     DescribeFrozenAxes(fields, "freezePosition", linearFreedom);
     DescribeFrozenAxes(fields, "freezeRotation", angularFreedom);
     if (mass <= 0) {

@@ -26,7 +26,6 @@ struct BodySettings {
     float angularDrag = 0.05f;
     float maxAngularVelocity = 7;
     float friction = 0.6f;
-    float bounciness = 0;
     /// 1 for each free world axis, 0 for each frozen one.
     Vec3 linearFreedom = One;
     Vec3 angularFreedom = One;

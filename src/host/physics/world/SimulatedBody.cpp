@@ -39,7 +39,6 @@ void SimulatedBody::Build(std::span<ColliderProxy* const> colliders, const Trans
     _body.setLinearFactor(ToBullet(settings.linearFreedom));
     _body.setAngularFactor(ToBullet(settings.angularFreedom));
     _body.setFriction(settings.friction);
-    _body.setRestitution(settings.bounciness);
     const Vec2 calm = isBone ? CalmBoneSpeeds : CalmSpeeds;
     _body.setSleepingThresholds(calm.x, calm.y);
     ReadPose(transform);

@@ -51,7 +51,7 @@ void Batcher::Collect(const Renderer& renderer, const View& view) {
     if (index == _looks.size()) {
         _looks.push_back(look);
     }
-    const bool isBlended = !isOpaque || look.surface.isOnTop;
+    const bool isBlended = !isOpaque;
     const float depth = SqrLength(extent.Center() - view.eye);
     _items.push_back(
         {&renderer, index, isBlended, isBlended ? renderer.SortOrder() : 0, isBlended ? -depth : depth, _items.size()});

@@ -102,7 +102,6 @@ View WorldPass::MakeView(const Stage& stage, const Camera& camera) {
 
 void WorldPass::DrawBatch(const DrawList& list, const Batch& batch, const View& view, DrawStatistics& statistics) {
     SetEnabled(GL_CULL_FACE, !batch.surface.isTwoSided);
-    SetEnabled(GL_DEPTH_TEST, !batch.surface.isOnTop);
     if (batch.sprite) {
         BindSprite(*batch.sprite);
     }
