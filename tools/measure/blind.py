@@ -1,7 +1,8 @@
 """How a player who watches no advert fares: the careful autopilot's campaigns to level 45, and a walk by a player who
 looks at nothing through each level from 10 on, made by the same careful player up to the level before.
 
-Usage: blind.py [FIRST LAST [SEEDS...]]; extra options for the game go in the environment as KARVEL_OPTIONS."""
+Usage: blind.py [FIRST LAST [SEEDS...]]. In the environment: KARVEL_OPTIONS, extra options for the game; CAMPAIGNS,
+the seeds of the whole campaigns (all of SEEDS unless set, none if empty); JOBS, how many games run at once."""
 
 import os
 import sys
@@ -13,34 +14,44 @@ NO_ADVERTS = "rewarded: unavailable"
 FIRST, LAST = (int(sys.argv[1]), int(sys.argv[2])) if len(sys.argv) > 2 else (10, 45)
 SEEDS = [int(seed) for seed in sys.argv[3:]] or [1, 2, 3]
 OPTIONS = os.environ.get("KARVEL_OPTIONS", "").split()
+CAMPAIGNS = [int(seed) for seed in os.environ.get("CAMPAIGNS", " ".join(map(str, SEEDS))).split()]
+JOBS = int(os.environ.get("JOBS", max(os.cpu_count() - 1, 1)))
 
 
 def walk(job):
     """The blind walk, from the careful player's record; the adaptive difficulty too lasts only as long as a run."""
     seed, level = job
-    with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
-        if level > 1:
-            game.do(f"campaign {level - 1}")
-        return seed, level, game.do("rush")
+    try:
+        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
+            if level > 1:
+                game.do(f"campaign {level - 1}")
+            return seed, level, game.do("rush")
+    except RuntimeError as failure:
+        return seed, level, {"block": "?", "result": "failed", "damage": 0, "failure": str(failure)}
 
 
 def campaign(seed):
-    with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
-        try:
-            return seed, game.do("campaign 45")["attempts"], None
-        except RuntimeError as failure:
-            return seed, [], str(failure)
+    outcome = [seed, [], None]
+    try:
+        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
+            outcome[1] = game.do("campaign 45")["attempts"]
+    except RuntimeError as failure:
+        outcome[2] = outcome[2] or str(failure)
+    return tuple(outcome)
 
 
 if __name__ == "__main__":
-    with Pool(max(os.cpu_count() - 1, 1)) as pool:
-        campaigns = pool.map_async(campaign, SEEDS)
+    with Pool(JOBS) as pool:
+        campaigns = pool.map_async(campaign, CAMPAIGNS)
         walks = pool.map(walk, [(seed, level) for level in range(FIRST, LAST + 1) for seed in SEEDS])
         campaigns = campaigns.get()
 
     counted = deaths = 0
     for level in range(FIRST, LAST + 1):
-        results = [walk for _, at, walk in walks if at == level]
+        results = [walk for _, at, walk in walks if at == level and walk["result"] != "failed"]
+        if not results:
+            print(f"{level:>3} the careful player did not get here")
+            continue
         block = results[0]["block"].split("/")[-1]
         lost = sum(walk["result"] == "lost" for walk in results)
         # Bonus levels have no cones, and bosses and ninjas are met face to face.
