@@ -29,13 +29,15 @@ TEST_F(LevelRulesTest, DamageFollowsWinsAndLossesWithinItsLimits) {
                              {7, true, 1.21f},
                              {8, true, 1.25f},
                              {10, false, 1.25f},
-                             {11, true, 1.4375f},
-                             {41, true, 1.725f},
-                             {42, true, 2},
-                             {9, false, 1},
-                             {9, false, 0.5f},
-                             {9, false, 0.25f},
-                             {9, false, 0.125f},
+                             {11, true, 1.5f},
+                             {41, true, 1.875f},
+                             {42, true, 2.34375f},
+                             {43, true, 2.9296875f},
+                             {44, true, 3},
+                             {9, false, 1.25f},
+                             {9, false, 0.625f},
+                             {9, false, 0.3125f},
+                             {9, false, 0.15625f},
                              {9, false, 0.1f}}) {
         Record().ProgressData.Level = step.level;
         step.isWon ? difficulty.IncreaseDifficulty() : difficulty.DecreaseDifficulty();
