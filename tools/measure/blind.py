@@ -2,10 +2,13 @@
 looks at nothing through each level from 10 on, made by the same careful player up to the level before.
 
 Usage: blind.py [FIRST LAST [SEEDS...]]. In the environment: KARVEL_OPTIONS, extra options for the game; CAMPAIGNS,
-the seeds of the whole campaigns (all of SEEDS unless set, none if empty); JOBS, how many games run at once."""
+the seeds of the whole campaigns (all of SEEDS unless set, none if empty); JOBS, how many games run at once; FROM, a
+folder where the careful player's record after level FIRST - 1 is kept for each seed (made when missing), so that
+later levels need not be played from the start again."""
 
 import os
 import sys
+from pathlib import Path
 from multiprocessing import Pool
 
 from playtest import Playtest
@@ -16,14 +19,26 @@ SEEDS = [int(seed) for seed in sys.argv[3:]] or [1, 2, 3]
 OPTIONS = os.environ.get("KARVEL_OPTIONS", "").split()
 CAMPAIGNS = [int(seed) for seed in os.environ.get("CAMPAIGNS", " ".join(map(str, SEEDS))).split()]
 JOBS = int(os.environ.get("JOBS", max(os.cpu_count() - 1, 1)))
+FROM = os.environ.get("FROM")
+
+
+def snapshot(seed):
+    """The careful player's record after the level before FIRST."""
+    path = Path(FROM) / f"seed{seed}.json"
+    if not path.exists():
+        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
+            game.keep_save_in = path
+            game.do(f"campaign {FIRST - 1}")
+    return path
 
 
 def walk(job):
     """The blind walk, from the careful player's record; the adaptive difficulty too lasts only as long as a run."""
     seed, level = job
     try:
-        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
-            if level > 1:
+        save = snapshot(seed) if FROM else None
+        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS, save=save) as game:
+            if level > (FIRST if FROM else 1):
                 game.do(f"campaign {level - 1}")
             return seed, level, game.do("rush")
     except RuntimeError as failure:
@@ -41,6 +56,10 @@ def campaign(seed):
 
 
 if __name__ == "__main__":
+    if FROM:
+        Path(FROM).mkdir(parents=True, exist_ok=True)
+        with Pool(JOBS) as pool:
+            pool.map(snapshot, SEEDS)
     with Pool(JOBS) as pool:
         campaigns = pool.map_async(campaign, CAMPAIGNS)
         walks = pool.map(walk, [(seed, level) for level in range(FIRST, LAST + 1) for seed in SEEDS])

@@ -35,6 +35,7 @@ void Material::Describe(Fields& fields) {
     fields.Optional("tiles", _surface.tileSize);
     fields.Optional("tileContrast", _surface.tileContrast);
     fields.Optional("fade", _surface.fade);
+    fields.Optional("throughWalls", _surface.throughWalls);
 }
 
 Color Material::GetColor(ColorProperty property) const {

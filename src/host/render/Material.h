@@ -59,6 +59,9 @@ struct Surface {
     float tileContrast = 0.05f;
     /// What the alpha is multiplied by where the texture coordinate v is 0 and where it is 1.
     Vec2 fade{1};
+    /// The flat colour an opaque surface shows where something well in front of it hides it; none while its alpha
+    /// is 0. It keeps what the player steers in sight behind walls.
+    Color throughWalls{0, 0, 0, 0};
 
     bool operator==(const Surface&) const = default;
 };

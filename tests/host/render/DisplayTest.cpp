@@ -219,6 +219,26 @@ TEST_F(DisplayTest, TransparentThingsGoBySortOrderThenFromFarToNear) {
     EXPECT_EQ(ColorAt(Zero), Vec3(0, 0, 1));
 }
 
+TEST_F(DisplayTest, ASurfaceShowsThroughOnlyWhatStandsWellInFrontOfIt) {
+    SpawnStudio();
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        Spawn(
+            fmt::format("{{position: [{}, 0.5, 0], MeshRenderer: {{mesh: {{parts: [sphere: 0.5]}}, "
+                        "material: {{color: FF0000, lit: false, throughWalls: 0000FF/0.5}}}}}}",
+                        x));
+    }
+    for (const auto& [x, height] : {std::pair{-3.0f, 3.0f}, {3.0f, 1.2f}}) {
+        Spawn(
+            fmt::format("{{position: [{}, {}, 0], MeshRenderer: {{mesh: {{parts: [quad: 2]}}, "
+                        "material: {{color: 00FF00, lit: false}}}}}}",
+                        x, height));
+    }
+    const Snapshot shot = Shoot();
+    EXPECT_THAT(ColorAt(shot, {-3, 1, 0}), IsNear(Vec3(0, 0.5f, 0.5f), 0.02));
+    EXPECT_EQ(ColorAt(shot, {0, 1, 0}), Vec3(1, 0, 0));
+    EXPECT_EQ(ColorAt(shot, {3, 1, 0}), Vec3(0, 1, 0));
+}
+
 TEST_F(DisplayTest, ASpriteStandsUprightOnItsPivotInItsColour) {
     SpawnStudio();
     Spawn(R"(

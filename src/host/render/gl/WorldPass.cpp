@@ -1,5 +1,7 @@
 #include "host/render/gl/WorldPass.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "host/engine/PerRun.h"
 #include "host/render/Camera.h"
 #include "host/render/Graphics.h"
@@ -22,6 +24,8 @@ constexpr std::array<Quality, Graphics::HighestQualityLevel + 1> Qualities{
 
 /// The longer side of a sprite's texture.
 constexpr float SpritePixels = 256;
+/// How far in front of a surface something must stand to show it through: further than the creature's eyes stand out.
+constexpr float ThroughWallsMargin = 0.4f;
 
 const Quality& CurrentQuality() {
     return Qualities[static_cast<std::size_t>(Graphics::QualityLevel())];
@@ -66,6 +70,7 @@ void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+    DrawThroughWalls(moving, view, statistics);
     for (const Batch& batch : moving.blended) {
         const GLenum behind = batch.surface.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
         glBlendFuncSeparate(GL_SRC_ALPHA, behind, GL_ZERO, GL_ONE);
@@ -107,6 +112,25 @@ void WorldPass::DrawBatch(const DrawList& list, const Batch& batch, const View& 
     }
     _shaders.Use(batch, view);
     list.buffer.Draw(batch.range, statistics);
+}
+
+void WorldPass::DrawThroughWalls(const DrawList& list, const View& view, DrawStatistics& statistics) {
+    // Drawn nearer by the margin and only where that is still behind what the eye sees.
+    View nearer = view;
+    nearer.viewProjection = glm::translate(view.viewProjection, view.eyeRotation * Back * ThroughWallsMargin);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthFunc(GL_GREATER);
+    for (const Batch& batch : list.opaque) {
+        const Color& color = batch.surface.throughWalls;
+        if (color.a <= 0) {
+            continue;
+        }
+        Batch flat = batch;
+        flat.surface = Surface{.blend = Blend::Alpha, .isLit = false, .emission = Color{color.r, color.g, color.b, 1}};
+        flat.color = Color{0, 0, 0, color.a};
+        DrawBatch(list, flat, nearer, statistics);
+    }
+    glDepthFunc(GL_LESS);
 }
 
 void WorldPass::BindSprite(const Sprite& sprite) {

@@ -20,6 +20,8 @@ public:
 private:
     View MakeView(const Stage& stage, const Camera& camera);
     void DrawBatch(const DrawList& list, const Batch& batch, const View& view, DrawStatistics& statistics);
+    /// Opaque surfaces that show through what hides them, as their flat colour.
+    void DrawThroughWalls(const DrawList& list, const View& view, DrawStatistics& statistics);
     void BindSprite(const Sprite& sprite);
 
     Scenery _scenery;
