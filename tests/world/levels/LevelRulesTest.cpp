@@ -34,6 +34,7 @@ TEST_F(LevelRulesTest, DamageFollowsWinsAndLossesWithinItsLimits) {
                              {42, true, 2.34375f},
                              {43, true, 2.9296875f},
                              {44, true, 3},
+                             {47, true, 3.75f},
                              {9, false, 1.25f},
                              {9, false, 0.625f},
                              {9, false, 0.3125f},
