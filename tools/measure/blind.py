@@ -26,14 +26,13 @@ def snapshot(seed):
     """The careful player's record after the level before FIRST."""
     path = Path(FROM) / f"seed{seed}.json"
     if not path.exists():
-        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
-            game.keep_save_in = path
+        with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS, keep=path) as game:
             game.do(f"campaign {FIRST - 1}")
     return path
 
 
 def walk(job):
-    """The blind walk, from the careful player's record; the adaptive difficulty too lasts only as long as a run."""
+    """The blind walk, after the careful player's campaign up to the level before, whose record it carries."""
     seed, level = job
     try:
         save = snapshot(seed) if FROM else None
@@ -46,13 +45,11 @@ def walk(job):
 
 
 def campaign(seed):
-    outcome = [seed, [], None]
     try:
         with Playtest(*OPTIONS, "--seed", seed, level=None, kit=NO_ADVERTS) as game:
-            outcome[1] = game.do("campaign 45")["attempts"]
+            return seed, game.do("campaign 45")["attempts"], None
     except RuntimeError as failure:
-        outcome[2] = outcome[2] or str(failure)
-    return tuple(outcome)
+        return seed, [], str(failure)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,9 @@ PROGRAM = Path(os.environ.get("KARVEL_PLAYTEST", ROOT / "build/release/karvel-pl
 
 class Playtest:
     """One run of the game, from a level or a whole record, from a save file, or without level from a fresh start. Use
-    it in a `with` block."""
+    it in a `with` block; with `keep`, the save as the run leaves it is copied there."""
 
-    def __init__(self, *options, level=1, record=None, kit="", save=None):
+    def __init__(self, *options, level=1, record=None, kit="", save=None, keep=None):
         self._scratch = tempfile.TemporaryDirectory()
         folder = Path(self._scratch.name)
         if save is not None:
@@ -24,7 +24,7 @@ class Playtest:
             (folder / "save.json").write_text(json.dumps({"SKPD": {"ProgressData": {"Level": level}, **(record or {})}}))
         (folder / "kit.yaml").write_text(kit)
         self.started_at = time.monotonic()
-        self.keep_save_in = None
+        self._keep = keep
         self._process = subprocess.Popen(
             [PROGRAM, "--save-dir", folder, "--kit", folder / "kit.yaml", *map(str, options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -34,8 +34,8 @@ class Playtest:
 
     def __exit__(self, error, *_):
         self._process.communicate()
-        if self.keep_save_in:
-            Path(self.keep_save_in).write_text((Path(self._scratch.name) / "save.json").read_text())
+        if self._keep:
+            Path(self._keep).write_text((Path(self._scratch.name) / "save.json").read_text())
         self._scratch.cleanup()
         if self._process.returncode != 0 and not error:
             raise RuntimeError(f"{PROGRAM.name} ended with status {self._process.returncode}")
