@@ -1,6 +1,8 @@
 #include "creature/CreatureTest.h"
 #include "creature/behaviours/MorphBehaviour.h"
 #include "flow/IGameMediator.h"
+#include "host/navigation/NavMeshAgent.h"
+#include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
 #include "host/render/Material.h"
 #include "host/render/VirtualCamera.h"
@@ -164,11 +166,41 @@ TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
     RunFor(2);
     EXPECT_EQ(HeroHealth().CurrentHealth(), health);
 
+    // The guard has come up to the prop, and would be seized as the creature comes out.
+    guard.SetActive(false);
     Steer({0, 0});
     EXPECT_FALSE(IsHidden());
     EXPECT_TRUE(Hero().GetObject().Find<VisionTarget>()->CanBeSeen());
-    guard.SetActive(false);
     ExpectInControl();
+}
+
+TEST_F(PowersTest, AGuardWhosePathCrossesTheDisguiseWalksRoundIt) {
+    Play({.level = FirstDisguiseLevel});
+    RunFor(1);
+    Lift();
+    ASSERT_TRUE(RunUntil(IsHidden, 1));
+    RunFor(1);
+    const Host::Vec3 prop = Position();
+
+    // Its path runs straight through the prop, from west to east.
+    Host::Object& guard =
+        Place("{include: Markers/Guard, children: {Path: {children: {End: {position: [0, 0, 8]}}}}}", {-4, 0, 0}, 90);
+    RunFrames(1);
+    const auto* agent = guard.FindInChildren<Host::NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    static const auto disguise = Host::LayerMask::Of(Host::Layers::Named("Disguise"));
+    const auto isPast = [&] {
+        const Host::Vec3 at = agent->GetTransform().Position();
+        std::vector<Host::Collider*> touched;
+        for (const float height : {0.5f, 1.2f}) {
+            Host::Physics::OverlapSphere(at + Host::Up * height, 0.5f, disguise, touched);
+        }
+        EXPECT_THAT(touched, testing::IsEmpty()) << "the guard stands inside the prop";
+        return at.x > prop.x + 2.5f;
+    };
+    EXPECT_TRUE(RunUntil(isPast, 10)) << "the guard walks round the prop";
+    EXPECT_THAT(Position(), IsNear(prop, 0.3)) << "nobody shoved it";
+    EXPECT_TRUE(IsHidden());
 }
 
 TEST_F(PowersTest, ItDoesNotHideOnEarlyLevelsOrWhenDead) {

@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/navigation/NavMeshAgent.h"
+#include "host/navigation/NavMeshObstacle.h"
 #include "host/navigation/NavMeshSurface.h"
 
 namespace Host {
@@ -9,6 +10,7 @@ namespace Host {
 void RegisterNavigationTypes(Registry& registry) {
     registry.Add<NavMeshSurface>();
     registry.Add<NavMeshAgent>();
+    registry.Add<NavMeshObstacle>();
 }
 
 } // namespace Host

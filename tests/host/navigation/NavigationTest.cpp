@@ -1,4 +1,5 @@
 #include "host/navigation/NavMeshAgent.h"
+#include "host/navigation/NavMeshObstacle.h"
 #include "host/navigation/NavMeshSurface.h"
 #include "host/physics/PhysicsTest.h"
 
@@ -116,6 +117,29 @@ TEST_F(NavigationTest, TheAgentWithTheHigherNumberGivesWay) {
             return !senior.HasPath() && !junior.HasPath();
         },
         4));
+}
+
+TEST_F(NavigationTest, AnAgentGoesRoundAnObstacleOrStopsAtItsSide) {
+    surface.BuildNavMesh();
+    Object& obstacle = Spawn("{position: [-3, 0.7, 6], scale: 2, NavMeshObstacle: {radius: 0.5}}");
+    NavMeshAgent& passer = Agent({-3, 0, 3}, "{radius: 0.4}");
+    NavMeshAgent& seeker = Agent({-3, 0, 9}, "{radius: 0.4}");
+    passer.SetDestination({-3, 0, 9.5f});
+    seeker.SetDestination(At(obstacle));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const NavMeshAgent* agent : {&passer, &seeker}) {
+                EXPECT_GE(Distance(Flat(At(*agent)), Flat(At(obstacle))), 1.4f - 0.001f);
+            }
+            return !passer.HasPath();
+        },
+        5));
+    EXPECT_THAT(At(passer), IsNear(Vec3(-3, 0, 9.5f), 0.06));
+    EXPECT_NEAR(Distance(Flat(At(seeker)), Flat(At(obstacle))), 1.4f, 0.05);
+    EXPECT_LT(Length(seeker.Velocity()), 0.1f) << "it does not circle what it cannot reach";
+
+    obstacle.SetActive(false);
+    EXPECT_TRUE(RunUntil([&] { return !seeker.HasPath(); }, 3));
 }
 
 } // namespace
