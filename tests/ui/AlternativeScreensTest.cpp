@@ -253,6 +253,27 @@ TEST_F(AlternativeScreens, TheUpgradeTutorialInterruptsTheStoryAndBothComeOnce) 
     OpenArmory();
 }
 
+TEST_F(AlternativeScreens, AFullyUpgradedSkinShowsItsMaximumAndBuysNothing) {
+    StartAt(9, R"("PlayerData": {"Gems": 10000},
+                  "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 5}]})");
+    const auto& skin = *Host::Resources::Load<Game::Player::SkinSetting>("SkinSettings/Shadow");
+    Tap("SkinUpgradeShopButton/button");
+    Tap("SkinUpgradeShopScreen/upgradeButton");
+    ASSERT_TRUE(skin.IsMaxUpgraded());
+    const float gems = Record().PlayerData.Gems;
+    const auto expectMaxed = [this, gems](std::string_view when) {
+        EXPECT_TRUE(IsShown("upgradeButton/Max")) << when;
+        EXPECT_FALSE(IsShown("upgradeButton/Price")) << when;
+        EXPECT_FALSE(IsShown("upgradeButton/Inactive")) << when;
+        Tap("SkinUpgradeShopScreen/upgradeButton");
+        EXPECT_EQ(Record().PlayerData.Gems, gems) << when;
+    };
+    expectMaxed("after the last upgrade");
+    GoToLevel(9);
+    Tap("SkinUpgradeShopButton/button");
+    expectMaxed("on the next visit");
+}
+
 TEST_F(AlternativeScreens, EachStoryComesOnceAtItsOwnLevel) {
     const std::pair<int, std::string_view> stories[]{{1, "EscapeStory"}, {8, "TowerStory"}, {14, "VaultStory"}};
     StartAt(1, R"("SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");

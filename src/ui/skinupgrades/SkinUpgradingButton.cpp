@@ -39,11 +39,11 @@ void SkinUpgradingButton::UpdateVisuals() {
     for (const auto& text : {_priceText, _lifeUpgradeText, _speedUpgradeText}) {
         text->GetObject().SetActive(next != nullptr);
     }
-    _inactiveImage->SetActive(!_currentSkin->CanBeUpgraded());
     if (next) {
         _priceText->SetNumber(next->Price);
         _lifeUpgradeText->SetText(next->HealthDescription);
         _speedUpgradeText->SetText(next->SpeedDescription);
+        _inactiveImage->SetActive(!_currentSkin->CanBeUpgraded());
     }
 }
 
