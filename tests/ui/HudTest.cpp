@@ -101,8 +101,15 @@ TEST_F(Hud, TheFeverBarFillsAtOnceAndDrainsOverTheFever) {
     BeginPlay();
     auto& fever = Find<Creature>().GetFeverMode();
     const Host::Image& fill = ImageOf("FeverBar/Fill");
+    const Host::Transform& bar = FindObject("FeverBar/Bar").GetTransform();
 
+    fever.FeverProgressChanged.Raise(0.75f);
+    RunFor(0.2f);
+    const float swollen = bar.LocalScale().x;
+    EXPECT_GT(swollen, 1.1f) << "a nearly full bar pulses";
     fever.FeverStart.Raise(7);
+    RunFrames(1);
+    EXPECT_GE(bar.LocalScale().x, swollen) << "the fever's pulse goes on from where the bar stands";
     RunFor(0.25f);
     EXPECT_NEAR(fill.FillAmount(), 1, 0.01f);
     RunFor(3);
@@ -113,7 +120,7 @@ TEST_F(Hud, TheFeverBarFillsAtOnceAndDrainsOverTheFever) {
     fever.FeverEnd.Raise();
     RunFor(0.6f);
     EXPECT_FALSE(IsShown("FeverBar/Frame"));
-    EXPECT_EQ(FindObject("FeverBar/Bar").GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(bar.LocalScale().x, 1);
     fever.TurnOff();
     EXPECT_FALSE(IsShown("FeverBar"));
 }

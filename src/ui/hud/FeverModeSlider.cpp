@@ -78,10 +78,10 @@ void FeverModeSlider::PulseIfNearlyFull(float progress) {
 }
 
 void FeverModeSlider::Pulse(float scale, float duration) {
-    _sliderTransform->SetLocalScale(1);
-    _pulseTween.Replace(Host::Tweens::Scale(this, *_sliderTransform, scale, duration)
-                            .SetEase(Host::Ease::InOutSine)
-                            .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo));
+    _pulseTween.Complete();
+    _pulseTween = Host::Tweens::Scale(this, *_sliderTransform, scale, duration)
+                      .SetEase(Host::Ease::InOutSine)
+                      .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo);
 }
 
 Host::Tween FeverModeSlider::FillTo(float fraction, float duration) {
