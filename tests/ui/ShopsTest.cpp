@@ -82,6 +82,8 @@ TEST_P(AdvertOffers, TheShopsGiveTheirWaresOnlyForAGrantedAdvert) {
     Tap("ShopView/backButton");
 
     Tap("SkinsShopButton/button");
+    EXPECT_EQ(FindObject("SkinsShopScreen/Gold/Price").Find<Host::Text>()->GetColor(), (Host::Color{1, 0, 0, 1}))
+        << "a skin out of reach is priced in red";
     TapAndWatch("SkinsShopScreen/Gold/button");
     EXPECT_EQ(Load<SkinSetting>("SkinSettings/Gold")->IsEquipped(), GetParam());
     EXPECT_EQ(Coins(), 0);
