@@ -132,6 +132,14 @@ TEST_F(Shops, WithoutAdvertsNothingIsOfferedForOne) {
     EXPECT_FALSE(IsShown("FlyingMoneyButton"));
 }
 
+TEST_F(Shops, AnAdvertGrantedAtOnceStillReportsTheLevelBeforeIt) {
+    Start(Shopper(0, "{queries: {IsPingCe: true}}", 8));
+    TakeJournal();
+    Tap("Upgrades/Range/button");
+    EXPECT_EQ(Load<Upgrade>("Upgrades/Range")->CurrentLevel(), 2);
+    EXPECT_THAT(TakeJournal(), Contains("event self_upgrade Range=1"));
+}
+
 using Tutorials = ScreenTest;
 
 TEST_F(Tutorials, TheShopPaysForTheFirstAttackAndOpensOnlyOnceItIsBought) {

@@ -80,12 +80,14 @@ void UpgradeButton::OnLevelIncremented() {
 
 void UpgradeButton::OnClick() {
     _hapticsService->Haptic(Host::HapticPreset::SoftImpact);
+    int level = _upgrade->CurrentLevel();
     if (_upgrade->CanBeBought()) {
         _upgrade->IncrementLevel();
+        level = _upgrade->CurrentLevel();
     } else {
         _advertisingService->ShowRewardedAd(Placement, IfGranted(this, [this] { _upgrade->IncrementLevelForFree(); }));
     }
-    Regional::TjDataManager::Instance->self_upgrade(GetObject().Name(), std::to_string(_upgrade->CurrentLevel()));
+    Regional::TjDataManager::Instance->self_upgrade(GetObject().Name(), std::to_string(level));
 }
 
 } // namespace Karvel::Scripts::UI
