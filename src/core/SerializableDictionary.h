@@ -11,6 +11,7 @@ namespace GameCore::Scripts::Utilities::SerializableCollections {
 
 /// An authored table from keys to values, kept as a list of pairs in the order they were written. The tables are
 /// a few entries long, so a search of the list is as quick as an index would be.
+/// Pairs that repeat a key stay in the stored list in their places, and every read passes them by.
 template <class TKey, class TValue>
 class SerializableDictionary {
 public:
@@ -28,6 +29,7 @@ public:
         for (KeyValuePair& pair : stored) {
             if (ContainsKey(pair.Key)) {
                 _keyCollision = true;
+                _skipped.push_back({_list.size(), std::move(pair)});
             } else {
                 _list.push_back(std::move(pair));
             }
@@ -36,6 +38,24 @@ public:
 
     /// Whether the stored list repeated a key.
     bool KeyCollision() const { return _keyCollision; }
+    /// Only told to whoever asks: nothing here checks it.
+    bool IsReadOnly() const { return _isReadOnly; }
+    void SetReadOnly(bool isReadOnly) { _isReadOnly = isReadOnly; }
+
+    /// Every pair as it is stored, the repeated ones included.
+    std::vector<KeyValuePair> StoredList() const {
+        std::vector<KeyValuePair> stored;
+        auto skipped = _skipped.begin();
+        for (std::size_t i = 0; i <= _list.size(); ++i) {
+            for (; skipped != _skipped.end() && skipped->place == i; ++skipped) {
+                stored.push_back(skipped->pair);
+            }
+            if (i < _list.size()) {
+                stored.push_back(_list[i]);
+            }
+        }
+        return stored;
+    }
     int Count() const { return static_cast<int>(_list.size()); }
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }
@@ -81,12 +101,26 @@ public:
     void Add(const KeyValuePair& pair) { Add(pair.Key, pair.Value); }
 
     bool Remove(const TKey& key) {
-        return std::erase_if(_list, [&key](const KeyValuePair& pair) { return pair.Key == key; }) > 0;
+        const auto pair = std::ranges::find(_list, key, &KeyValuePair::Key);
+        if (pair == _list.end()) {
+            return false;
+        }
+        const auto place = static_cast<std::size_t>(pair - _list.begin());
+        _list.erase(pair);
+        for (Skipped& skipped : _skipped) {
+            if (skipped.place > place) {
+                --skipped.place;
+            }
+        }
+        return true;
     }
 
     bool Remove(const KeyValuePair& pair) { return Contains(pair) && Remove(TKey(pair.Key)); }
 
-    void Clear() { _list.clear(); }
+    void Clear() {
+        _list.clear();
+        _skipped.clear();
+    }
 
     void CopyTo(std::span<KeyValuePair> array, int arrayIndex) const {
         if (array.data() == nullptr) {
@@ -111,8 +145,16 @@ private:
         return column;
     }
 
+    /// A pair passed by, stored before the pair of _list at its place, or after them all.
+    struct Skipped {
+        std::size_t place;
+        KeyValuePair pair;
+    };
+
     std::vector<KeyValuePair> _list;
+    std::vector<Skipped> _skipped;
     bool _keyCollision = false;
+    bool _isReadOnly = false;
 };
 
 /// A map.

@@ -54,13 +54,20 @@ TEST_F(Helpers, ADictionaryKeepsItsOrderAndTheFirstOfARepeatedKey) {
     Table table({{"a", 1}, {"b", 2}, {"a", 3}, {"c", 4}});
     EXPECT_TRUE(table.KeyCollision());
     EXPECT_EQ(table["a"], 1);
+    EXPECT_EQ(table.Count(), 3);
+    EXPECT_FALSE(table.IsReadOnly());
 
     EXPECT_FALSE(table.Remove(Table::KeyValuePair{"a", 3}));
     EXPECT_TRUE(table.Remove("a"));
+    EXPECT_FALSE(table.ContainsKey("a")) << "the repeated pair is still passed by";
     table.Set("b", 5);
     table.Add("d", 6);
-    EXPECT_THAT(table.Keys(), ElementsAre("b", "c", "d"));
-    EXPECT_THAT(table.Values(), ElementsAre(5, 4, 6));
+    table.Set("a", 7);
+    EXPECT_THAT(table.Keys(), ElementsAre("b", "c", "d", "a"));
+    EXPECT_THAT(table.Values(), ElementsAre(5, 4, 6, 7));
+    using Pair = Table::KeyValuePair;
+    EXPECT_THAT(table.StoredList(), ElementsAre(Pair{"b", 5}, Pair{"a", 3}, Pair{"c", 4}, Pair{"d", 6}, Pair{"a", 7}));
+    EXPECT_TRUE(table.Remove("a"));
 
     EXPECT_THROW(table.Add("d", 7), Host::Fault);
     EXPECT_THROW(table["a"], Host::Fault);
