@@ -29,7 +29,7 @@ void Bootstrapper::Describe(Host::Fields& fields) {
 void Bootstrapper::Construct(ISceneLoader& sceneLoader, IScreenFader& screenFader,
                              IAdvertisingService& advertisingService, ISystemsInitializer& systemsInitializer,
                              IAnalyticsService& analyticsService, IABTestingService& abTestingService,
-                             Game::World::IDifficultyService& difficultyService,
+                             ISaveLoadService& /*saveLoadService*/, Game::World::IDifficultyService& difficultyService,
                              Game::Player::AttacksDataInitializer& attacksDataInitializer,
                              Game::Player::SkinsDataInitializer& skinsDataInitializer) {
     _sceneLoader = &sceneLoader;
@@ -41,6 +41,7 @@ void Bootstrapper::Construct(ISceneLoader& sceneLoader, IScreenFader& screenFade
     _difficultyService = &difficultyService;
     _attacksDataInitializer = &attacksDataInitializer;
     _skinsDataInitializer = &skinsDataInitializer;
+    // The saving service is asked for only so that the record is read before the kit starts.
     _systemsInitializer->StartSystemsInitialization();
 }
 

@@ -23,7 +23,8 @@ public:
     void Describe(Host::Fields& fields) override;
     void Construct(ISceneLoader& sceneLoader, IScreenFader& screenFader, IAdvertisingService& advertisingService,
                    ISystemsInitializer& systemsInitializer, IAnalyticsService& analyticsService,
-                   IABTestingService& abTestingService, Game::World::IDifficultyService& difficultyService,
+                   IABTestingService& abTestingService, ISaveLoadService& saveLoadService,
+                   Game::World::IDifficultyService& difficultyService,
                    Game::Player::AttacksDataInitializer& attacksDataInitializer,
                    Game::Player::SkinsDataInitializer& skinsDataInitializer);
 
