@@ -170,6 +170,7 @@ TEST_F(PowersTest, ItHidesFromAGuardWhenLetGoAndComesOutAtATouch) {
     guard.SetActive(false);
     Steer({0, 0});
     EXPECT_FALSE(IsHidden());
+    EXPECT_EQ(Hero().SphereTransform().LocalScale(), Host::Vec3(1)) << "it comes out whole";
     EXPECT_TRUE(Hero().GetObject().Find<VisionTarget>()->CanBeSeen());
     ExpectInControl();
 }
@@ -229,6 +230,7 @@ TEST_F(PowersTest, ItTakesOverANinjaAndReturnsWhereThatFalls) {
 
     ninja.Find<NinjaHealth>()->TakeDamage(Lethal);
     EXPECT_THAT(Position(), IsNear(ninja.GetTransform().Position(), 1));
+    EXPECT_EQ(Hero().SphereTransform().LocalScale(), Host::Vec3(1));
     EXPECT_EQ(camera.Follow(), &Hero().GetTransform());
     ExpectInControl();
     Lift();

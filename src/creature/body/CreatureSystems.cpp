@@ -81,9 +81,8 @@ void CreatureSystems::ReappearAt(const Host::Vec3& position) {
     _creature->GetTransform().SetPosition(position.y < height ? position + Host::Up * height : position);
     _creature->GetObject().SetActive(true);
 
-    Host::Transform& sphere = _creature->SphereTransform();
-    sphere.SetLocalScale(0);
-    _sphereScaleTween.Replace(Host::Tweens::Scale(this, sphere, 1.0f, ShrinkDuration));
+    _sphereScaleTween.Kill();
+    _creature->SphereTransform().SetLocalScale(1);
 
     SetInPlay(true);
     RegrowLegs();
