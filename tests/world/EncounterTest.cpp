@@ -1,9 +1,11 @@
+#include "host/scene/ObjectBuilder.h"
 #include "world/ArenaTest.h"
 #include "world/bosses/BossEnemy.h"
 #include "world/enemies/Attackable.h"
 #include "world/ninjas/Ninja.h"
 #include "world/ninjas/NinjaHealth.h"
 #include "world/ninjas/NinjaMovement.h"
+#include "world/pickups/Coin.h"
 #include "world/projectiles/ProjectileFactory.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -54,6 +56,30 @@ TEST_F(EncounterTest, AStaticShooterFiresOnlyWhileTheCreatureIsInItsZone) {
 
     shooter.HandleAttack(true, true);
     EXPECT_FALSE(shooter.GetObject().Parent()->FindObject("Zone")->ActiveSelf());
+}
+
+TEST_F(EncounterTest, AnEnemyWithNoParentDropsNoCoinsButStillDies) {
+    const auto coinsOut = [] {
+        const auto coins = Host::Scenes::Active().Root().FindAllInChildren<Coin>();
+        return std::ranges::count_if(coins, [](const auto* coin) { return coin->GetObject().ActiveInHierarchy(); });
+    };
+    std::vector<std::string> lines;
+    Host::Log::SetEnabled(true);
+    Host::Log::Redirect([&lines](Host::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Host::Scene loose("Loose", &Host::Scenes::Active().Services());
+    Host::ObjectBuilder::Populate(loose, *Host::Resources::ParseTemplate("include: People/Victim").GetBlueprint());
+
+    for (Host::Object* holder : {&Spawn("include: People/Victim"), &loose.Root()}) {
+        const bool hasParent = holder->Parent() != nullptr;
+        const auto before = coinsOut();
+        Attackable& enemy = *holder->Find<Attackable>();
+        enemy.PrepareForAttack(IAttackable::NoAnimation);
+        enemy.HandleAttack(true, false);
+        EXPECT_EQ(coinsOut() > before, hasParent);
+        EXPECT_FALSE(enemy.IsAlive());
+    }
+    Host::Log::Redirect([](auto, auto) {});
+    EXPECT_THAT(lines, testing::ElementsAre("An enemy that is a scene's root has nowhere to drop its coins"));
 }
 
 TEST_F(EncounterTest, AWallStopsBullets) {

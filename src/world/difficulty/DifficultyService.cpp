@@ -49,34 +49,42 @@ float DifficultyService::CalculateVisionRange(float currentVisionRange) {
 }
 
 void DifficultyService::IncreaseDifficulty() {
-    ScaleDamage(ValueUntil(Setting().DamageIncreasesUntilLevel(), _progressData.Level,
-                           &DamageIncreaseUntilLevel::DamageIncrease, Setting().DefaultDamageIncrease()));
+    if (const DifficultySetting* setting = Setting()) {
+        ScaleDamage(*setting, ValueUntil(setting->DamageIncreasesUntilLevel(), _progressData.Level,
+                                         &DamageIncreaseUntilLevel::DamageIncrease, setting->DefaultDamageIncrease()));
+    }
 }
 
 void DifficultyService::DecreaseDifficulty() {
-    ScaleDamage(Setting().DecreaseDamageMultiplier());
+    if (const DifficultySetting* setting = Setting()) {
+        ScaleDamage(*setting, setting->DecreaseDamageMultiplier());
+    }
 }
 
-const DifficultySetting& DifficultyService::Setting() const {
+const DifficultySetting* DifficultyService::Setting() const {
     if (!_difficultySetting) {
-        throw Host::Fault("the difficulty settings have not been loaded");
+        Host::Log::Error("DifficultyService is used before Initialize");
     }
-    return *_difficultySetting;
+    return _difficultySetting;
 }
 
 const VisionSizeAfterLevel* DifficultyService::VisionRow() const {
-    const auto& rows = Setting().VisionSizesAfterLevel();
+    const DifficultySetting* setting = Setting();
+    if (!setting) {
+        return nullptr;
+    }
+    const auto& rows = setting->VisionSizesAfterLevel();
     const auto row = std::ranges::find_if(rows, [this](const auto& r) { return r.Level < _progressData.Level; });
     return row != rows.end() ? &*row : nullptr;
 }
 
-void DifficultyService::ScaleDamage(float factor) {
+void DifficultyService::ScaleDamage(const DifficultySetting& setting, float factor) {
     const int level = _progressData.Level;
-    if (!Setting().ShouldModifyDamageMultiplier() || level < FirstAdaptiveLevel || level % RestInterval == 0) {
+    if (!setting.ShouldModifyDamageMultiplier() || level < FirstAdaptiveLevel || level % RestInterval == 0) {
         return;
     }
-    const float ceiling = ValueUntil(Setting().DamageClampsUntilLevel(), level, &DamageClampUntilLevel::MaxValue,
-                                     Setting().DefaultDamageClamp());
+    const float ceiling = ValueUntil(setting.DamageClampsUntilLevel(), level, &DamageClampUntilLevel::MaxValue,
+                                     setting.DefaultDamageClamp());
     _progressData.DamageMultiplier =
         Host::Clamp(_progressData.DamageMultiplier * factor, LowestDamageMultiplier, ceiling);
 }

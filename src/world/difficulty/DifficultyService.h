@@ -24,9 +24,10 @@ public:
     void DecreaseDifficulty() override;
 
 private:
-    const DifficultySetting& Setting() const;
+    /// Null, with an error line, before Initialize.
+    const DifficultySetting* Setting() const;
     const VisionSizeAfterLevel* VisionRow() const;
-    void ScaleDamage(float factor);
+    void ScaleDamage(const DifficultySetting& setting, float factor);
 
     Data::ProgressData& _progressData;
     IAssetsProvider& _assetsProvider;

@@ -169,9 +169,14 @@ void Attackable::HandleAttack(bool spawnCoins, bool disable) {
 }
 
 void Attackable::SpawnCoins() {
-    Host::Transform& parent = GetObject().Parent()->GetTransform();
+    Host::Object* parent = GetObject().Parent();
+    if (!parent) {
+        Host::Log::Error("An enemy that is a scene's root has nowhere to drop its coins");
+        return;
+    }
     for (int left = Host::Random::Range(_minMaxCoinsToSpawn.x, _minMaxCoinsToSpawn.y); left > 0; --left) {
-        _collectiblesFactory->CreateCoin(GetTransform().Position(), Host::Identity, parent).PlaySpawnAnimation();
+        _collectiblesFactory->CreateCoin(GetTransform().Position(), Host::Identity, parent->GetTransform())
+            .PlaySpawnAnimation();
     }
 }
 

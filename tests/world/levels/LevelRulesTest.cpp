@@ -1,9 +1,11 @@
 #include "creature/catalogues/Upgrade.h"
 #include "host/audio/AudioMixer.h"
+#include "services/runtime/IAssetsProvider.h"
+#include "services/saving/ISaveLoadService.h"
 #include "support/GameTest.h"
 #include "world/audio/AudioSettingsChanger.h"
 #include "world/audio/ISfxPlayer.h"
-#include "world/difficulty/IDifficultyService.h"
+#include "world/difficulty/DifficultyService.h"
 
 namespace Karvel::Scripts::Game::World {
 
@@ -55,6 +57,22 @@ TEST_F(LevelRulesTest, SightGrowsOnlyAfterARowsLevel) {
     Record().ProgressData.Level = 46;
     EXPECT_EQ(difficulty.CalculateVisionAngle(200), 115);
     EXPECT_NEAR(difficulty.CalculateVisionRange(10), 14, 1);
+}
+
+TEST_F(LevelRulesTest, TablesThatWereNeverLoadedChangeNothingAndSaySo) {
+    std::vector<std::string> lines;
+    Host::Log::SetEnabled(true);
+    Host::Log::Redirect([&lines](Host::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    DifficultyService unloaded(Service<ISaveLoadService>(), Service<IAssetsProvider>());
+    Record().ProgressData.Level = 46;
+    EXPECT_EQ(unloaded.CalculateVisionAngle(200), 200);
+    EXPECT_EQ(unloaded.CalculateVisionRange(10), 10);
+    unloaded.IncreaseDifficulty();
+    unloaded.DecreaseDifficulty();
+    Host::Log::Redirect([](auto, auto) {});
+    EXPECT_EQ(Record().ProgressData.DamageMultiplier, 1);
+    EXPECT_THAT(lines,
+                testing::AllOf(testing::SizeIs(4), testing::Each("DifficultyService is used before Initialize")));
 }
 
 TEST_F(LevelRulesTest, MenusOnlyClickAndVolleysAreThinned) {
