@@ -57,6 +57,7 @@ void BossEnemy::HandleTargetLost(VisionTarget& target) {
 }
 
 void BossEnemy::HandleAttackEnded() {
+    // Shooting is switched back on too, or switching it off at the next attack would not stop the boss firing.
     SetFighting(true);
     _rotateInPlaceBehaviour->MoveToNextPositionPoint();
     ++_timesAttacked;

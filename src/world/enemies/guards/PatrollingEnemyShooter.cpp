@@ -36,6 +36,7 @@ void PatrollingEnemyShooter::OnDisable() {
 
 void PatrollingEnemyShooter::HandleTargetDetected(VisionTarget& target) {
     if (StartShooting(target.GetHealth(), Draw::WithFirstShot)) {
+        // A return to the chase still pending from the last target would cut this wait short.
         _delayTween.Kill();
         _enemyVision->WaitFor(std::numeric_limits<float>::infinity());
     }
