@@ -128,6 +128,23 @@ TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
     }
 }
 
+TEST_F(WidgetTest, InTheBarsOfAWideWindowOnlyWhatCoversThePictureIsTouched) {
+    SpawnCanvas(R"(
+  Whole: {Button: {}}
+  Edge: {RectTransform: {anchor: left, pivot: left, size: 200}, Button: {}}
+  Corner: {RectTransform: {anchor: topRight, pivot: topRight, size: 200}, Button: {}}
+)");
+    const std::pair<Vec2, std::string> cases[] = {
+        {{10, 480}, "Edge"}, {{-300, 480}, "Whole"}, {{900, 950}, "Whole"}, {{530, 1000}, "Whole"}, {Middle, "Whole"},
+    };
+    for (const auto& [point, taker] : cases) {
+        EXPECT_EQ(TakerAt(point), taker) << point.x << ", " << point.y;
+    }
+    canvas->FindObject("Whole")->SetActive(false);
+    EXPECT_EQ(TakerAt({-300, 480}), "nothing");
+    EXPECT_EQ(TakerAt({530, 950}), "Corner");
+}
+
 TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     SpawnCanvas(R"(
   Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}
