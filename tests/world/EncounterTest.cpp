@@ -1,3 +1,4 @@
+#include "host/render/Renderer.h"
 #include "world/ArenaTest.h"
 #include "world/bosses/BossEnemy.h"
 #include "world/enemies/Attackable.h"
@@ -54,6 +55,31 @@ TEST_F(EncounterTest, AStaticShooterFiresOnlyWhileTheCreatureIsInItsZone) {
 
     shooter.HandleAttack(true, true);
     EXPECT_FALSE(shooter.GetObject().Parent()->FindObject("Zone")->ActiveSelf());
+}
+
+TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfTheCreatureAndBackAgain) {
+    auto& guard = Place<Attackable>("Guard", 0, 6);
+    const auto renderers = guard.GetObject().FindObject("Model/Body")->FindAllInChildren<Host::Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    const Host::Surface own = renderers[0]->CurrentMaterial().GetSurface();
+    const Host::Surface creatureBody =
+        creature->SphereModelTransform().GetObject().Find<Host::Renderer>()->CurrentMaterial().GetSurface();
+    ASSERT_NE(own.gloss, creatureBody.gloss);
+
+    const auto expectLook = [&](const Host::Color& color, const Host::Surface& look, const char* when) {
+        for (const Host::Renderer* renderer : renderers) {
+            const Host::Material& material = renderer->CurrentMaterial();
+            EXPECT_EQ(material.MainColor(), color) << when;
+            EXPECT_EQ(material.GetSurface().gloss, look.gloss) << when;
+            EXPECT_EQ(material.GetSurface().rim, look.rim) << when;
+        }
+    };
+    guard.HandlePreAttack(0.5f);
+    RunFor(0.6f);
+    expectLook(Host::Black, creatureBody, "tinted");
+    guard.RestoreMaterialColors();
+    RunFor(0.6f);
+    expectLook(Host::White, own, "restored");
 }
 
 TEST_F(EncounterTest, AWallStopsBullets) {
