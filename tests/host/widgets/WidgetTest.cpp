@@ -237,6 +237,11 @@ TEST_F(WidgetTest, TextWrapsAtWordsAndShrinksIntoItsRectangle) {
     EXPECT_THAT(lines(), testing::ElementsAre(U"一二三", U"四，五"));
     EXPECT_EQ(layout.FontSize(), 60);
 
+    layout.Arrange("有弹性\nBOUNCY", {.size = 60, .laterLines = 0.5f}, room);
+    EXPECT_THAT(lines(), testing::ElementsAre(U"有弹性", U"BOUNCY"));
+    EXPECT_EQ(layout.Letters().front().size, 60);
+    EXPECT_EQ(layout.Letters().back().size, 30);
+
     layout.Arrange("一二三四五六七八", {.size = 60}, room);
     EXPECT_THAT(lines(), testing::SizeIs(1));
     EXPECT_LT(layout.FontSize(), 35);
