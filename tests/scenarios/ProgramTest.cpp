@@ -72,6 +72,9 @@ TEST(ProgramTest, WithoutADisplayTheGameSaysSoAndDoesNotRunUnseen) {
 /// The real game in a real window, on a desktop of its own.
 class WindowTest : public testing::Test {
 protected:
+    explicit WindowTest(const std::string& desktopSize = "360x640")
+        : desktop({"Xvfb", "-displayfd", "1", "-screen", "0", desktopSize + "x24", "-nolisten", "tcp", "-noreset"}) {}
+
     void Run(const std::string& command) const {
         Process shell({"env", display, "sh", "-c", command});
         ASSERT_EQ(shell.Wait(), 0) << command << ": " << shell.Errors();
@@ -104,8 +107,19 @@ protected:
         return false;
     }
 
+    /// Once the picture has come and stands still.
+    std::string SettledPicture() const {
+        std::string picture = Picture();
+        const std::string black(picture.size(), '\0');
+        EXPECT_TRUE(Eventually([&] {
+            const std::string before = std::exchange(picture, Picture());
+            return ShareChanged(black, picture) > 0.9 && ShareChanged(before, picture) < 0.1;
+        }));
+        return picture;
+    }
+
     TemporaryFolder folder;
-    Process desktop{{"Xvfb", "-displayfd", "1", "-screen", "0", "360x640x24", "-nolisten", "tcp", "-noreset"}};
+    Process desktop;
     std::string display = "DISPLAY=:" + desktop.ReadLine().value();
 };
 
@@ -115,12 +129,8 @@ TEST_F(WindowTest, TheMouseSteersTheCreatureResizingHarmsNothingAndSigtermSaves)
     // As soon as the window is there, while the game may still be loading: down to a sliver and back.
     Run("xdotool search --sync --name Karvel "
         "windowsize 1 640 sleep 0.1 windowsize 500 90 sleep 0.1 windowsize 360 640");
-    std::string menu = Picture();
-    const std::string black(menu.size(), '\0');
-    ASSERT_TRUE(Eventually([&] {
-        const std::string before = std::exchange(menu, Picture());
-        return ShareChanged(black, menu) > 0.9 && ShareChanged(before, menu) < 0.1;
-    })) << game.Errors();
+    const std::string menu = SettledPicture();
+    ASSERT_FALSE(HasFailure()) << game.Errors();
 
     // The camera follows the creature, so the whole level slides by; the menu's leaving changes only a sixth.
     ASSERT_TRUE(Eventually([&] {
@@ -134,6 +144,30 @@ TEST_F(WindowTest, TheMouseSteersTheCreatureResizingHarmsNothingAndSigtermSaves)
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     EXPECT_EQ(Json::parse(std::ifstream(folder.Path() / "save.json"))["SKV"], "1.0.0");
 
+    desktop.Signal(SIGTERM);
+    desktop.Wait();
+}
+
+class WideWindowTest : public WindowTest {
+protected:
+    WideWindowTest() : WindowTest("1280x720") {}
+};
+
+TEST_F(WideWindowTest, ADragInTheBarsBesideThePictureStartsPlayAndSteers) {
+    Process game(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
+                                 Process::Built("karvel", {"--save-dir", folder.Path(), "--size", "1280x720"})));
+    Run("xdotool search --sync --name Karvel");
+    const std::string menu = SettledPicture();
+    ASSERT_FALSE(HasFailure()) << game.Errors();
+
+    // The picture is 540 wide in the middle; the drag is in the left bar, well away from it.
+    ASSERT_TRUE(Eventually([&] {
+        Run("xdotool mouseup 1 mousemove 120 400 mousedown 1 sleep 0.2 mousemove 120 300 sleep 1");
+        return ShareChanged(menu, Picture()) > 0.2;
+    })) << game.Errors();
+    Run("xdotool mouseup 1");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
     desktop.Signal(SIGTERM);
     desktop.Wait();
 }

@@ -4,6 +4,7 @@
 #include "creature/fever/FeverMode.h"
 #include "creature/health/Health.h"
 #include "host/audio/AudioMixer.h"
+#include "host/platform/Screen.h"
 #include "host/render/LineRenderer.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/UIManager.h"
 #include "ui/settings/NoConnectionView.h"
+#include "ui/skins/SkinsShopScreen.h"
 #include "world/finish/FinishDoor.h"
 #include "world/finish/LevelProgressionHolder.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 using namespace Karvel::Scripts;
 using Game::Player::Creature;
+using Game::Player::Health;
 
 class Hud : public ScreenTest {
 protected:
@@ -94,6 +97,44 @@ TEST_F(Hud, TheHealthBarShowsEachChangeForAWhileButNotAsAnAttackBegins) {
     RunFor(0.3f);
     EXPECT_EQ(bar.Alpha(), 1);
     EXPECT_TRUE(IsShown("Creature/HealthBar/Sizes"));
+}
+
+TEST_F(Hud, TheHealthBarOfTheWorldStaysOffTheMenuAndTheShopsTillPlay) {
+    // With the first attack bought already, nothing teaches the attack shop.
+    Start({.record = R"({"AttacksData": {"AttackDatas": [{"Id": 1, "IsUnlocked": true}]}})", .level = 4});
+    Health& health = Find<Creature>().GetHealth();
+    const auto& bar = *FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>();
+    EXPECT_EQ(bar.Alpha(), 0);
+    health.HealthChanged.Raise(120, 1, 20);
+    Tap("SkinsShopButton/button");
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Alpha(), 0);
+
+    Tap("SkinsShopScreen/Content/Sheet/backButton");
+    RunFor(0.5f);
+    BeginPlay();
+    health.HealthChanged.Raise(140, 1, 20);
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Alpha(), 1);
+}
+
+TEST_F(Hud, TheFlyingOfferKeepsClearOfTheWidgetsAndOfTheField) {
+    Start({.level = 10});
+    BeginPlay();
+    Find<Creature>().GetFeverMode().FeverStart.Raise(30);
+    const auto rectOf = [](std::string_view path) {
+        return FindObject(path).Find<Host::RectTransform>()->ScreenRect();
+    };
+    const float screenHeight = static_cast<float>(Host::Screen::Size().y);
+    for (int second = 0; second < 30; ++second) {
+        RunFor(1);
+        const Host::Rect offer = rectOf("FlyingMoneyButton/button");
+        for (const char* widget :
+             {"FeverBar/Bar", "FeverBar/Bar/Flame", "GameplayScreen/Content/Top/ProgressBar", "CurrencyDisplay"}) {
+            EXPECT_TRUE(offer.Intersection(rectOf(widget)).IsEmpty()) << widget << " at " << second << " s";
+        }
+        EXPECT_GT(offer.min.y, screenHeight * 0.7f) << "at " << second << " s";
+    }
 }
 
 TEST_F(Hud, TheFeverBarFillsAtOnceAndDrainsOverTheFever) {

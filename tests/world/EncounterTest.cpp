@@ -1,3 +1,4 @@
+#include "host/render/Renderer.h"
 #include "host/scene/ObjectBuilder.h"
 #include "world/ArenaTest.h"
 #include "world/bosses/BossEnemy.h"
@@ -80,6 +81,31 @@ TEST_F(EncounterTest, AnEnemyWithNoParentDropsNoCoinsButStillDies) {
     }
     Host::Log::Redirect([](auto, auto) {});
     EXPECT_THAT(lines, testing::ElementsAre("An enemy that is a scene's root has nowhere to drop its coins"));
+}
+
+TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfTheCreatureAndBackAgain) {
+    auto& guard = Place<Attackable>("Guard", 0, 6);
+    const auto renderers = guard.GetObject().FindObject("Model/Body")->FindAllInChildren<Host::Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    const Host::Surface own = renderers[0]->CurrentMaterial().GetSurface();
+    const Host::Surface creatureBody =
+        creature->SphereModelTransform().GetObject().Find<Host::Renderer>()->CurrentMaterial().GetSurface();
+    ASSERT_NE(own.gloss, creatureBody.gloss);
+
+    const auto expectLook = [&](const Host::Color& color, const Host::Surface& look, const char* when) {
+        for (const Host::Renderer* renderer : renderers) {
+            const Host::Material& material = renderer->CurrentMaterial();
+            EXPECT_EQ(material.MainColor(), color) << when;
+            EXPECT_EQ(material.GetSurface().gloss, look.gloss) << when;
+            EXPECT_EQ(material.GetSurface().rim, look.rim) << when;
+        }
+    };
+    guard.HandlePreAttack(0.5f);
+    RunFor(0.6f);
+    expectLook(Host::Black, creatureBody, "tinted");
+    guard.RestoreMaterialColors();
+    RunFor(0.6f);
+    expectLook(Host::White, own, "restored");
 }
 
 TEST_F(EncounterTest, AWallStopsBullets) {

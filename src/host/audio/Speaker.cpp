@@ -4,6 +4,7 @@
 #include <span>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "host/Host.h"
@@ -32,6 +33,19 @@ void Limit(void* /*unused*/, Uint8* stream, int bytes) {
     }
 }
 
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// The sound library of Linux prints lines of its own for a missing card before the device reports failure, and the
+/// game's one line says it all. It is loaded here when present and never unloaded, so the driver finds this copy.
+void QuietenSoundLibrary() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (auto* setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(SayNothing);
+    }
+}
+
 void ReportUnreadable(const AudioClip& clip) {
     ReportFault(fmt::format("cannot read the sound {}: {}", clip.WaveFile().string(), Mix_GetError()));
 }
@@ -55,6 +69,7 @@ bool Speaker::Open() {
     if (_isOpen) {
         return true;
     }
+    QuietenSoundLibrary();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _isOpen = hasDriver && Mix_OpenAudio(SampleRate, AUDIO_F32SYS, Stereo, BufferSamples) == 0;
     if (_isOpen) {

@@ -19,6 +19,7 @@ void Text::Describe(Fields& fields) {
         _style.align = align.min;
     }
     fields.Optional("wrap", _style.wrap);
+    fields.Optional("laterLines", _style.laterLines);
     fields.Optional("outline", _outline);
 }
 

@@ -12,7 +12,7 @@ namespace Host {
 /// UTF-8 text with an outline and a drop shadow. It shrinks until it fits its rectangle.
 class Text final : public Graphic {
 public:
-    /// Fields: text, size, align, wrap, outline, and those of Graphic.
+    /// Fields: text, size, align, wrap, laterLines, outline, and those of Graphic.
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return _text; }

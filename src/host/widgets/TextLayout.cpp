@@ -30,50 +30,54 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, const Rect& rect) {
     _letters.clear();
     while (!text.empty()) {
-        _letters.push_back({Utf8::TakeCharacter(text), {}});
+        _letters.push_back({Utf8::TakeCharacter(text), {}, 0});
     }
 
     const Vec2 room = rect.Size();
     _fontSize = style.size;
-    Vec2 block = BreakLines(style.wrap ? room.x / _fontSize : std::numeric_limits<float>::max());
+    Vec2 block = BreakLines(style.wrap ? room.x / _fontSize : std::numeric_limits<float>::max(), style.laterLines);
     const auto fittingSize = [&] { return std::min(room.x / std::max(block.x, TinyLength), room.y / block.y); };
     while (style.wrap && fittingSize() < _fontSize && _fontSize > SmallestWrappedSize) {
         _fontSize *= ShrinkStep;
-        block = BreakLines(room.x / _fontSize);
+        block = BreakLines(room.x / _fontSize, style.laterLines);
     }
     _fontSize = std::min(_fontSize, fittingSize());
 
     Font& font = PerRun<Font>();
-    const float top = rect.max.y - (room.y - block.y * _fontSize) * (1 - style.align.y);
-    Vec2 pen(0, top - BaselineDepth * _fontSize);
+    float lineTop = rect.max.y - (room.y - block.y * _fontSize) * (1 - style.align.y);
     for (const Line& line : _lines) {
-        pen.x = rect.min.x + (room.x - line.width * _fontSize) * style.align.x;
+        const float size = line.share * _fontSize;
+        Vec2 pen(rect.min.x + (room.x - line.width * _fontSize) * style.align.x, lineTop - BaselineDepth * size);
         for (Letter& letter : std::span(_letters).subspan(line.begin, line.end - line.begin)) {
             letter.origin = pen;
-            pen.x += font.Advance(letter.character) * _fontSize;
+            letter.size = size;
+            pen.x += font.Advance(letter.character) * size;
         }
-        pen.y -= LineHeight * _fontSize;
+        lineTop -= LineHeight * size;
     }
     std::erase_if(_letters, [](const Letter& letter) { return letter.character <= U' '; });
 }
 
-Vec2 TextLayout::BreakLines(float maxWidth) {
+Vec2 TextLayout::BreakLines(float maxWidth, float laterLines) {
     Font& font = PerRun<Font>();
     _lines.clear();
     float widest = 0;
+    float height = 0;
+    float share = 1;
     for (std::size_t next = 0; next < _letters.size();) {
-        Line line{next, next, 0};
+        Line line{next, next, 0, share};
         Line upToLastBreak = line;
         for (float advanced = 0; line.end < _letters.size(); ++line.end) {
             const char32_t character = _letters[line.end].character;
             if (character == U'\n') {
                 ++line.end;
+                share = laterLines;
                 break;
             }
             if (line.end > line.begin && CanBreakBetween(_letters[line.end - 1].character, character)) {
                 upToLastBreak = line;
             }
-            advanced += font.Advance(character);
+            advanced += font.Advance(character) * share;
             if (character == U' ') {
                 continue;
             }
@@ -85,9 +89,10 @@ Vec2 TextLayout::BreakLines(float maxWidth) {
         }
         _lines.push_back(line);
         widest = std::max(widest, line.width);
+        height += LineHeight * share;
         next = line.end;
     }
-    return {widest, LineHeight * static_cast<float>(std::max<std::size_t>(_lines.size(), 1))};
+    return {widest, std::max(height, LineHeight)};
 }
 
 } // namespace Host

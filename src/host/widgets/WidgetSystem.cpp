@@ -1,6 +1,7 @@
 #include "host/widgets/WidgetSystem.h"
 
 #include "host/Host.h"
+#include "host/platform/Screen.h"
 #include "host/widgets/Canvas.h"
 
 namespace Host {
@@ -24,6 +25,12 @@ bool TakesTouch(const WidgetSystem::Entry& entry, const Vec2& point) {
                         : transform.GetObject().FindInParents<RectTransform>()->LocalRect().Contains(local);
 }
 
+/// Whether the entry spans the whole screen, give or take a pixel.
+bool CoversScreen(const WidgetSystem::Entry& entry, const Rect& screen) {
+    const Rect covered = entry.component->GetObject().FindInParents<RectTransform>()->ScreenRect().Grown(1);
+    return covered.Contains(screen.min) && covered.Contains(screen.max);
+}
+
 } // namespace
 
 WidgetSystem::WidgetSystem() {
@@ -43,8 +50,14 @@ std::span<const WidgetSystem::Entry> WidgetSystem::Gather() {
 }
 
 const WidgetSystem::Entry* WidgetSystem::TakerAt(std::span<const Entry> entries, const Vec2& point) {
-    const auto taker =
-        std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) { return TakesTouch(entry, point); });
+    // A touch in the bars of a wider window is tested at the picture's nearest edge, and reaches only what covers the
+    // whole picture, such as a joystick or a shade: a button at the edge is not pressed from afar.
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const bool isBeside = !screen.Contains(point);
+    const Vec2 probe = isBeside ? glm::clamp(point, screen.min, screen.max - 0.5f) : point;
+    const auto taker = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) {
+        return TakesTouch(entry, probe) && (!isBeside || CoversScreen(entry, screen));
+    });
     if (taker == entries.rend()) {
         return nullptr;
     }

@@ -39,10 +39,8 @@ void HealthSliderDisplayer::OnCreate() {
 
     const bool isShownUntilPlay = _shouldShowBeforeGameStart && _progressData->Level >= FirstLevelShownBeforePlay;
     SetAlpha(isShownUntilPlay ? 1 : 0);
-    if (isShownUntilPlay) {
-        _shouldHide = false;
-        _gameMediator->OnGameStarted.Add(this, &HealthSliderDisplayer::OnGameStarted);
-    }
+    _shouldHide = !isShownUntilPlay;
+    _gameMediator->OnGameStarted.Add(this, &HealthSliderDisplayer::OnGameStarted);
 }
 
 void HealthSliderDisplayer::Show(bool showSizes) {
@@ -63,11 +61,17 @@ void HealthSliderDisplayer::ForcedShow() {
 }
 
 void HealthSliderDisplayer::OnGameStarted() {
-    _shouldHide = true;
-    FadeTo(0, ShownIntoPlay);
+    _hasPlayStarted = true;
+    if (!std::exchange(_shouldHide, true)) {
+        FadeTo(0, ShownIntoPlay);
+    }
 }
 
 void HealthSliderDisplayer::OnValueChanged(float value, float /*fraction*/, float change) {
+    // Before play the bar belongs to no screen: it would hang over the menu and loom over the shops' close-ups.
+    if (!_hasPlayStarted) {
+        return;
+    }
     Show(change > 0);
     HideLater(value);
 }

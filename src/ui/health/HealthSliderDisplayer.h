@@ -15,7 +15,8 @@ class Health;
 
 namespace Karvel::Scripts::UI::HealthSliderSystem {
 
-/// Shows the creature's health bar before play and whenever health or armor changes, but not as an attack begins.
+/// Shows the creature's health bar before play and whenever health or armor changes in play, but not as an attack
+/// begins.
 class HealthSliderDisplayer final : public HealthBarFader {
 public:
     void Describe(Host::Fields& fields) override;
@@ -39,6 +40,7 @@ private:
     Host::Tween _blockShowTween;
     bool _canShow = true;
     bool _shouldHide = true;
+    bool _hasPlayStarted = false;
     IGameMediator* _gameMediator = nullptr;
     const Data::ProgressData* _progressData = nullptr;
 };

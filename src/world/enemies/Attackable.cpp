@@ -1,5 +1,6 @@
 #include "world/enemies/Attackable.h"
 
+#include "creature/body/Creature.h"
 #include "host/animation/Animator.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/physics/Collider.h"
@@ -48,10 +49,11 @@ void Attackable::Describe(Host::Fields& fields) {
 }
 
 void Attackable::Construct(ICollectiblesFactory& collectiblesFactory, ILevelProgressionHolder& levelProgressionHolder,
-                           ISfxPlayer& sfxPlayer) {
+                           ISfxPlayer& sfxPlayer, Player::Creature& creature) {
     _collectiblesFactory = &collectiblesFactory;
     _levelProgressionHolder = &levelProgressionHolder;
     _sfxPlayer = &sfxPlayer;
+    _creature = &creature;
 }
 
 void Attackable::OnCreate() {
@@ -108,19 +110,32 @@ void Attackable::StopBehaviours() {
 }
 
 void Attackable::HandlePreAttack(float timeUntilAttack) {
-    Tint(Host::Black, timeUntilAttack);
+    // Black alone leaves a flat silhouette; the gloss and the rim of the creature's body show the creature filling it.
+    const auto* creatureBody = _creature->SphereModelTransform().GetObject().Find<Host::Renderer>();
+    const Host::Surface look = creatureBody ? creatureBody->CurrentMaterial().GetSurface() : Host::Surface{};
+    for (const auto& renderer : _renderers) {
+        Tint(*renderer, Host::Black, look, timeUntilAttack);
+    }
     _delayTween.Replace(Host::Tweens::After(this, timeUntilAttack, [this] { AttackEnded.Raise(*this); }));
 }
 
 void Attackable::RestoreMaterialColors() {
-    Tint(Host::White, RestoreColorDuration);
+    for (const auto& renderer : _renderers) {
+        const Host::Material* own = renderer->SharedMaterial();
+        Tint(*renderer, Host::White, own ? own->GetSurface() : Host::Surface{}, RestoreColorDuration);
+    }
 }
 
-void Attackable::Tint(const Host::Color& color, float duration) {
-    for (const auto& renderer : _renderers) {
-        Host::Tweens::To(this, renderer->OwnMaterial(), &Host::Material::MainColor, &Host::Material::SetMainColor,
-                         color, duration);
-    }
+void Attackable::Tint(Host::Renderer& renderer, const Host::Color& color, const Host::Surface& look, float duration) {
+    Host::Material& material = renderer.OwnMaterial();
+    Host::Tweens::To(this, material, &Host::Material::MainColor, &Host::Material::SetMainColor, color, duration);
+    Host::Tweens::To(
+        this, material, [](const Host::Material& tinted) { return tinted.GetSurface().gloss; },
+        [](Host::Material& tinted, float gloss) { tinted.SetFloat(Host::GlossProperty, gloss); }, look.gloss, duration);
+    Host::Tweens::To(
+        this, material, [](const Host::Material& tinted) { return tinted.GetColor(Host::RimColorProperty); },
+        [](Host::Material& tinted, const Host::Color& rim) { tinted.SetColor(Host::RimColorProperty, rim); }, look.rim,
+        duration);
 }
 
 void Attackable::TurnOnRagdoll() {

@@ -5,11 +5,16 @@
 #include "world/enemies/IAttackable.h"
 
 namespace Host {
+struct Surface;
 class Animator;
 class NavMeshAgent;
 class Renderer;
 class RigidBody;
 } // namespace Host
+
+namespace Karvel::Scripts::Game::Player {
+class Creature;
+} // namespace Karvel::Scripts::Game::Player
 
 namespace Karvel::Scripts::Game::World {
 
@@ -27,7 +32,7 @@ class Attackable final : public Host::Component, public IAttackable {
 public:
     void Describe(Host::Fields& fields) override;
     void Construct(ICollectiblesFactory& collectiblesFactory, ILevelProgressionHolder& levelProgressionHolder,
-                   ISfxPlayer& sfxPlayer);
+                   ISfxPlayer& sfxPlayer, Player::Creature& creature);
 
     EnemyType GetEnemyType() const { return _enemyType; }
 
@@ -50,7 +55,8 @@ private:
     bool IsKillCountReached() const { return _timesAttacked >= _attackTimesToGetKill; }
     void StopBehaviours();
     void SetRagdollActive(bool active);
-    void Tint(const Host::Color& color, float duration);
+    /// Its own material, with the gloss and the rim light that go along with the colour.
+    void Tint(Host::Renderer& renderer, const Host::Color& color, const Host::Surface& look, float duration);
     void SpawnCoins();
 
     int _attackTimesToGetKill = 1;
@@ -73,6 +79,7 @@ private:
     ICollectiblesFactory* _collectiblesFactory = nullptr;
     ILevelProgressionHolder* _levelProgressionHolder = nullptr;
     ISfxPlayer* _sfxPlayer = nullptr;
+    Player::Creature* _creature = nullptr;
 
     bool _isAlive = false;
     bool _canBeAttacked = true;

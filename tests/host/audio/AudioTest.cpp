@@ -38,12 +38,17 @@ TEST_F(AudioTest, RenderedWavesPlayOnTheRealMixerAndOutliveNeitherSourceNorRun) 
     EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(AudioTest, WithoutADeviceTheGameSaysSoAndSoundsStillReachTheJournal) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(OpenWith("none of them"));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, testing::StartsWith("No sound device"));
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+TEST_F(AudioTest, WithoutADeviceTheGameSaysSoInOneLineAndSoundsStillReachTheJournal) {
+    // No driver at all, and a driver whose library finds no card and would say so at length.
+    for (const char* driver : {"none of them", "alsa"}) {
+        setenv("AUDIODEV", "hw:99", 1);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(OpenWith(driver));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::StartsWith("No sound device")) << driver;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    unsetenv("AUDIODEV");
     AudioSource& source = Source("{clip: Audio/Effects/GunShot, volume: 0.5}");
     source.PlayOneShot(*source.Clip(), 0.5f);
 

@@ -160,6 +160,20 @@ TEST_F(DisplayTest, ShadowsFollowTheLightTheMaterialAndTheQuality) {
     EXPECT_FALSE(isShaded());
 }
 
+TEST_F(DisplayTest, AGlossKeepsTheShapeOfABlackBall) {
+    SpawnStudio();
+    Material& ball =
+        Spawn("MeshRenderer: {mesh: {parts: [{sphere: 2, position: [0, 1, 0]}]}}").Find<MeshRenderer>()->OwnMaterial();
+    ball.SetMainColor(Black);
+    const auto brightness = [this](const Vec3& point) { return glm::length(ColorAt(point)); };
+    EXPECT_EQ(brightness({0, 3, 0}), 0) << "without a gloss it is a flat silhouette";
+
+    ball.SetFloat(GlossProperty, 0.9f);
+    const float middle = brightness({0, 3, 0});
+    EXPECT_GT(middle, 0.05f);
+    EXPECT_GT(brightness({1.8f, 1.8f, 0}), middle * 1.5f) << "it mirrors more towards its outline";
+}
+
 TEST_F(DisplayTest, MergedSceneryStillFollowsItsMaterialItsTransformAndItsEnd) {
     SpawnStudio();
     const auto tile = Resources::ParseTemplate(

@@ -128,6 +128,23 @@ TEST_F(WidgetTest, TheTopmostTakerGetsTheTouch) {
     }
 }
 
+TEST_F(WidgetTest, InTheBarsOfAWideWindowOnlyWhatCoversThePictureIsTouched) {
+    SpawnCanvas(R"(
+  Whole: {Button: {}}
+  Edge: {RectTransform: {anchor: left, pivot: left, size: 200}, Button: {}}
+  Corner: {RectTransform: {anchor: topRight, pivot: topRight, size: 200}, Button: {}}
+)");
+    const std::pair<Vec2, std::string> cases[] = {
+        {{10, 480}, "Edge"}, {{-300, 480}, "Whole"}, {{900, 950}, "Whole"}, {{530, 1000}, "Whole"}, {Middle, "Whole"},
+    };
+    for (const auto& [point, taker] : cases) {
+        EXPECT_EQ(TakerAt(point), taker) << point.x << ", " << point.y;
+    }
+    canvas->FindObject("Whole")->SetActive(false);
+    EXPECT_EQ(TakerAt({-300, 480}), "nothing");
+    EXPECT_EQ(TakerAt({530, 950}), "Corner");
+}
+
 TEST_F(WidgetTest, AButtonIsClickedOnlyByAFingerThatLiftsOnIt) {
     SpawnCanvas(R"(
   Go: {RectTransform: {size: 200}, Button: {}, Image: {blocksTouches: true}}
@@ -219,6 +236,11 @@ TEST_F(WidgetTest, TextWrapsAtWordsAndShrinksIntoItsRectangle) {
     layout.Arrange("一二三四，五", {.size = 60, .wrap = true}, room);
     EXPECT_THAT(lines(), testing::ElementsAre(U"一二三", U"四，五"));
     EXPECT_EQ(layout.FontSize(), 60);
+
+    layout.Arrange("有弹性\nBOUNCY", {.size = 60, .laterLines = 0.5f}, room);
+    EXPECT_THAT(lines(), testing::ElementsAre(U"有弹性", U"BOUNCY"));
+    EXPECT_EQ(layout.Letters().front().size, 60);
+    EXPECT_EQ(layout.Letters().back().size, 30);
 
     layout.Arrange("一二三四五六七八", {.size = 60}, room);
     EXPECT_THAT(lines(), testing::SizeIs(1));

@@ -112,6 +112,9 @@ void main() {
     shine *= shine; shine *= shine; shine *= shine;
     float spot = shine * shine; spot *= spot; spot *= spot;
     color += RIM.rgb * (RIM.a * edge * edge * 1.6) + GLOSS * (0.55 + 0.45 * sun) * (0.7 * spot + 0.1 * shine);
+    // A gloss mirrors the sky above and the ground below, which gives even a black surface its shape.
+    vec3 mirrored = reflect(-VIEW, normal);
+    color += GLOSS * mix(GROUND, SKY, clamp(mirrored.y * 0.5 + 0.5, 0.0, 1.0)) * (0.06 + 0.3 * edge * edge);
 #endif
 #ifdef FOGGED
     color = mix(color, FOG_COLOR, clamp(fog, 0.0, 1.0));

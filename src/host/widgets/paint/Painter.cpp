@@ -122,9 +122,9 @@ void Painter::Draw(const Rect& rect, const Patch& patch, const Color& color) {
 }
 
 void Painter::Write(const TextLayout& layout, GlyphLayer layer, const Color& color) {
-    const int pixelSize = RasterSize(layout.FontSize() * FineDensity());
-    const float scale = layout.FontSize() / static_cast<float>(pixelSize);
-    for (const auto& [character, origin] : layout.Letters()) {
+    for (const auto& [character, origin, size] : layout.Letters()) {
+        const int pixelSize = RasterSize(size * FineDensity());
+        const float scale = size / static_cast<float>(pixelSize);
         const auto& [patch, bounds] = _atlas.GlyphOf(character, pixelSize, layer);
         Draw({origin + bounds.min * scale, origin + bounds.max * scale}, patch, color);
     }
