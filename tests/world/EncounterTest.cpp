@@ -13,6 +13,8 @@ namespace Karvel::Scripts::Game::World {
 
 namespace {
 
+using Testing::IsNear;
+
 class EncounterTest : public ArenaTest {
 protected:
     /// Its zone reaches from z = 1 to z = 7.
@@ -57,6 +59,18 @@ TEST_F(EncounterTest, AStaticShooterFiresOnlyWhileTheCreatureIsInItsZone) {
 
     shooter.HandleAttack(true, true);
     EXPECT_FALSE(shooter.GetObject().Parent()->FindObject("Zone")->ActiveSelf());
+}
+
+TEST_F(EncounterTest, AStaticShooterStandsUprightFacingAZoneAboveOrBelowIt) {
+    for (const float height : {3.0f, -3.0f}) {
+        const Host::Transform& shooter =
+            Place<Attackable>(
+                "Shooter", 0, 8,
+                fmt::format("rotation: [0, 180, 0], children: {{Zone: {{position: [0, {}, 4]}}}}", height))
+                .GetTransform();
+        EXPECT_THAT(shooter.Up(), IsNear(Host::Up, 0.001)) << height;
+        EXPECT_THAT(shooter.Forward(), IsNear(Host::Vec3(0, 0, -1), 0.001)) << height;
+    }
 }
 
 TEST_F(EncounterTest, AnEnemyWithNoParentDropsNoCoinsButStillDies) {

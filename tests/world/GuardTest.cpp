@@ -83,6 +83,21 @@ TEST_F(GuardTest, AGuardWhoIsAlertedWhileShootingStillLetsGoInTheEnd) {
     }
 }
 
+TEST_F(GuardTest, AGuardWhoSeesItsTargetAgainSoonAfterLosingItStandsToShootAsBefore) {
+    auto& vision = Place<EnemyVision>("Guard", 0, 4, "rotation: [0, 180, 0]");
+    const Enemy& guard = *vision.GetEnemy();
+    ASSERT_TRUE(RunUntilState(guard, EnemyState::Wait));
+
+    // The alert takes the guard's eyes off the creature, which stands near enough to be caught again at once.
+    vision.Alert(Host::Zero);
+    ASSERT_EQ(guard.GetState(), EnemyState::Alert);
+    ASSERT_TRUE(RunUntil([&] { return guard.GetState() == EnemyState::Wait; }, 0.4f));
+    const Host::Vec3 stand = guard.GetTransform().Position();
+    RunFor(1);
+    EXPECT_EQ(guard.GetState(), EnemyState::Wait);
+    EXPECT_THAT(guard.GetTransform().Position(), IsNear(stand, 0.05));
+}
+
 TEST_F(GuardTest, AKilledGuardLetsGoAndItsRagdollComesToRest) {
     auto& guard = Place<Attackable>("Guard", 0, 4, "rotation: [0, 180, 0]");
     ASSERT_TRUE(RunUntilCreatureIsHurt());
