@@ -66,6 +66,13 @@ TEST(MainRoad, AGrantedAdvertRevivesTheCreatureInTheSameLevel) {
 
     game.Do("drag 0 -1");
     game.WaitUntil([&state](const Json& now) { return now["position"][2] < state["position"][2].get<double>() - 1; });
+    const Json walking = game.State();
+    ASSERT_FALSE(walking["feet"].empty()) << "it walks on its legs again";
+    for (const Json& foot : walking["feet"]) {
+        EXPECT_LT(std::hypot(foot[0].get<double>() - walking["position"][0].get<double>(),
+                             foot[2].get<double>() - walking["position"][2].get<double>()),
+                  6);
+    }
 }
 
 TEST(MainRoad, WithoutAnAdvertADeathLosesAndTheLevelIsTriedAgain) {

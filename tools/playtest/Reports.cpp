@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "creature/body/Creature.h"
 #include "creature/health/Health.h"
+#include "creature/legs/Leg.h"
 #include "host/platform/Journal.h"
 #include "host/storage/SaveFile.h"
 #include "host/widgets/Button.h"
@@ -55,6 +56,13 @@ Json ReportState() {
     for (const Host::Text* text : Host::Widgets::TextsOnShow()) {
         texts.push_back(text->GetText());
     }
+    Json feet = Json::array();
+    for (const auto& leg : Service<Player::Creature>().Legs()) {
+        if (leg->GetObject().ActiveInHierarchy()) {
+            const Host::Vec3 foot = leg->EndPoint().Position();
+            feet.push_back({Rounded(foot.x), Rounded(foot.y), Rounded(foot.z)});
+        }
+    }
     const Host::Vec3 position = PlayerPosition();
     return {
         {"scene", Host::Scenes::Active().Name()},
@@ -63,6 +71,7 @@ Json ReportState() {
         {"block", Service<Scripts::Game::World::LevelBuilder>().LevelBlockPath()},
         {"timeScale", Rounded(Host::Time::Scale())},
         {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
+        {"feet", feet},
         {"health", Rounded(Service<Player::Creature>().GetHealth().CurrentHealth())},
         {"paused", Host::App().IsPaused()},
         {"quit", Host::App().WantsToQuit()},
