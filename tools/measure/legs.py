@@ -1,6 +1,6 @@
 """How far the creature's legs trail: a player who turns hard at random every half second on a few levels, and the
 farthest foot's distance from the creature in each frame of play, over the median distance of the feet from it at the
-first main menu. Issue 12 asks for at most 2.2 in 99% of the frames and never more than 3.
+first main menu. The aim is at most 2.2 in 99% of the frames and never more than 3.
 
 Usage: legs.py [SECONDS [SEEDS...]]: how long each level is played (60) and the seeds (1 to 8). In the environment:
 LEVELS, the levels ("3 4 24 38"); KARVEL_OPTIONS, extra options for the game; JOBS, how many games run at once."""
@@ -78,4 +78,4 @@ if __name__ == "__main__":
         print(f"level {level:>2} seed {seed}: reach at the menu {reach:.2f}, {len(ratios):>5} frames of play, "
               f"farthest foot p99 {percentile(ratios, 99):.2f} max {max(ratios):.2f}")
     print(f"all {len(every)} frames: farthest foot over the reach at the menu, "
-          f"p99 {percentile(every, 99):.2f}, max {max(every):.2f} (asked: 2.2 and 3)")
+          f"p99 {percentile(every, 99):.2f}, max {max(every):.2f} (the aim: 2.2 and 3)")
