@@ -26,22 +26,11 @@ TEST_F(LevelRulesTest, DamageFollowsWinsAndLossesWithinItsLimits) {
         float multiplier;
     };
     auto& difficulty = Service<IDifficultyService>();
-    for (const Step& step : {Step{4, true, 1},
-                             {6, true, 1.1f},
-                             {7, true, 1.21f},
-                             {8, true, 1.25f},
-                             {10, false, 1.25f},
-                             {11, true, 1.5f},
-                             {41, true, 1.875f},
-                             {42, true, 2.34375f},
-                             {43, true, 2.9296875f},
-                             {44, true, 3},
-                             {47, true, 3.75f},
-                             {9, false, 1.25f},
-                             {9, false, 0.625f},
-                             {9, false, 0.3125f},
-                             {9, false, 0.15625f},
-                             {9, false, 0.1f}}) {
+    for (const Step& step :
+         {Step{4, true, 1},  {6, true, 1.1f},     {7, true, 1.21f},     {8, true, 1.25f},       {10, false, 1.25f},
+          {11, true, 1.5f},  {41, true, 1.875f},  {42, true, 2.34375f}, {43, true, 2.9296875f}, {44, true, 3},
+          {47, true, 3.75f}, {48, true, 4.6875f}, {49, true, 5},        {77, true, 6.25f},      {78, true, 6.5f},
+          {9, false, 1.25f}, {9, false, 0.625f},  {9, false, 0.3125f},  {9, false, 0.15625f},   {9, false, 0.1f}}) {
         Record().ProgressData.Level = step.level;
         step.isWon ? difficulty.IncreaseDifficulty() : difficulty.DecreaseDifficulty();
         EXPECT_NEAR(Record().ProgressData.DamageMultiplier, step.multiplier, 0.0001f) << "level " << step.level;
