@@ -118,14 +118,28 @@ protected:
         return picture;
     }
 
+    /// The game in a window of the desktop's size, with a fresh save and no sound.
+    Process StartGame(const std::string& size) const {
+        return Process(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
+                                       Process::Built("karvel", {"--save-dir", folder.Path(), "--size", size})));
+    }
+
+    /// Drags upwards from (x, y) until the picture has changed by more than a share since the menu: play has begun.
+    bool DragLeavesTheMenu(const std::string& menu, int x, int y, double share) const {
+        return Eventually([&] {
+            Run(fmt::format("xdotool mouseup 1 mousemove {0} {1} mousedown 1 sleep 0.2 mousemove {0} {2} sleep 1", x, y,
+                            y - 80));
+            return ShareChanged(menu, Picture()) > share;
+        });
+    }
+
     TemporaryFolder folder;
     Process desktop;
     std::string display = "DISPLAY=:" + desktop.ReadLine().value();
 };
 
 TEST_F(WindowTest, TheMouseSteersTheCreatureResizingHarmsNothingAndSigtermSaves) {
-    Process game(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
-                                 Process::Built("karvel", {"--save-dir", folder.Path(), "--size", "360x640"})));
+    Process game = StartGame("360x640");
     // As soon as the window is there, while the game may still be loading: down to a sliver and back.
     Run("xdotool search --sync --name Karvel "
         "windowsize 1 640 sleep 0.1 windowsize 500 90 sleep 0.1 windowsize 360 640");
@@ -133,10 +147,7 @@ TEST_F(WindowTest, TheMouseSteersTheCreatureResizingHarmsNothingAndSigtermSaves)
     ASSERT_FALSE(HasFailure()) << game.Errors();
 
     // The camera follows the creature, so the whole level slides by; the menu's leaving changes only a sixth.
-    ASSERT_TRUE(Eventually([&] {
-        Run("xdotool mouseup 1 mousemove 180 330 mousedown 1 sleep 0.2 mousemove 180 250 sleep 1");
-        return ShareChanged(menu, Picture()) > 0.45;
-    })) << game.Errors();
+    ASSERT_TRUE(DragLeavesTheMenu(menu, 180, 330, 0.45)) << game.Errors();
 
     Run("xdotool search --name Karvel windowsize 360 300 sleep 0.3 windowsize 130 640 sleep 0.3");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json"));
@@ -154,17 +165,13 @@ protected:
 };
 
 TEST_F(WideWindowTest, ADragInTheBarsBesideThePictureStartsPlayAndSteers) {
-    Process game(WithEnvironment({display, "SDL_AUDIODRIVER=dummy"},
-                                 Process::Built("karvel", {"--save-dir", folder.Path(), "--size", "1280x720"})));
+    Process game = StartGame("1280x720");
     Run("xdotool search --sync --name Karvel");
     const std::string menu = SettledPicture();
     ASSERT_FALSE(HasFailure()) << game.Errors();
 
     // The picture is 540 wide in the middle; the drag is in the left bar, well away from it.
-    ASSERT_TRUE(Eventually([&] {
-        Run("xdotool mouseup 1 mousemove 120 400 mousedown 1 sleep 0.2 mousemove 120 300 sleep 1");
-        return ShareChanged(menu, Picture()) > 0.2;
-    })) << game.Errors();
+    ASSERT_TRUE(DragLeavesTheMenu(menu, 120, 400, 0.2)) << game.Errors();
     Run("xdotool mouseup 1");
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
