@@ -37,7 +37,8 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 } // namespace
 
-void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size, DrawStatistics& statistics) {
+void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
+                     std::span<const std::unique_ptr<IOverlay>> overlays, DrawStatistics& statistics) {
     if (!_target || _target->Size() != size) {
         _target.emplace(size);
     }
@@ -75,6 +76,10 @@ void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
         const GLenum behind = batch.surface.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
         glBlendFuncSeparate(GL_SRC_ALPHA, behind, GL_ZERO, GL_ONE);
         DrawBatch(moving, batch, view, statistics);
+    }
+    glDisable(GL_CULL_FACE);
+    for (const auto& overlay : overlays) {
+        overlay->DrawInWorld({size, &camera, statistics});
     }
 
     glDisable(GL_BLEND);

@@ -49,17 +49,30 @@ WidgetOverlay::WidgetOverlay() : _program(VertexShader, FragmentShader) {
 }
 
 void WidgetOverlay::Draw(const OverlayFrame& frame) {
-    PaintWidgets(frame);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintAndDraw(frame, false);
+}
+
+void WidgetOverlay::DrawInWorld(const OverlayFrame& frame) {
+    // The alpha of the world's picture stays as the world left it.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    PaintAndDraw(frame, true);
+}
+
+void WidgetOverlay::PaintAndDraw(const OverlayFrame& frame, bool isInWorld) {
+    PaintWidgets(frame, isInWorld);
     if (_atlas.IsFull()) {
         _atlas.Clear();
-        PaintWidgets(frame);
+        PaintWidgets(frame, isInWorld);
+    }
+    if (_painter.Batches().empty()) {
+        return;
     }
 
     _program.Use();
     glBindVertexArray(_vertexArray.Id());
     Gl::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _painter.Vertices());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Painter::Batch& batch : _painter.Batches()) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
@@ -68,7 +81,7 @@ void WidgetOverlay::Draw(const OverlayFrame& frame) {
     }
 }
 
-void WidgetOverlay::PaintWidgets(const OverlayFrame& frame) {
+void WidgetOverlay::PaintWidgets(const OverlayFrame& frame, bool isInWorld) {
     const Vec2 size(frame.size);
     const Mat4 screenToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / size, 0));
 
@@ -78,7 +91,8 @@ void WidgetOverlay::PaintWidgets(const OverlayFrame& frame) {
     for (const auto& entry : PerRun<WidgetSystem>().Gather()) {
         const Transform& transform = entry.component->GetTransform();
         const bool isSeen = entry.canvas->IsOnScreen() || frame.camera;
-        if (!entry.widget || !isSeen || entry.state.tint.a <= 0 || IsFlattened(transform)) {
+        if (!entry.widget || !isSeen || entry.canvas->IsOccluded() != isInWorld || entry.state.tint.a <= 0 ||
+            IsFlattened(transform)) {
             continue;
         }
         if (entry.canvas != canvas) {

@@ -8,15 +8,17 @@
 
 namespace Host {
 
-/// Draws every canvas over the picture of the world.
+/// Draws the canvases over the picture of the world, and the occluded ones in it.
 class WidgetOverlay final : public IOverlay {
 public:
     WidgetOverlay();
 
     void Draw(const OverlayFrame& frame) override;
+    void DrawInWorld(const OverlayFrame& frame) override;
 
 private:
-    void PaintWidgets(const OverlayFrame& frame);
+    void PaintAndDraw(const OverlayFrame& frame, bool isInWorld);
+    void PaintWidgets(const OverlayFrame& frame, bool isInWorld);
 
     Gl::Program _program;
     Gl::VertexArray _vertexArray;
