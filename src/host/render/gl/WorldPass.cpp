@@ -83,7 +83,6 @@ void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
     }
 
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     _target->Resolve(origin, CurrentQuality().smoothsEdges, statistics);
 }

@@ -13,7 +13,8 @@
 
 namespace Host {
 
-/// Draws the stage as a camera sees it: shadows, opaque things, blended things, and then the smoothing.
+/// Draws the stage as a camera sees it: shadows, opaque things, blended things, what the overlays draw in the world,
+/// and then the smoothing.
 class WorldPass {
 public:
     /// Into the window, at this origin, with what the overlays draw in the world. It leaves depth test, culling and
