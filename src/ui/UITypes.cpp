@@ -20,6 +20,7 @@
 #include "ui/hud/CurrencyDisplay.h"
 #include "ui/hud/FeverModeSlider.h"
 #include "ui/hud/GemsDisplay.h"
+#include "ui/hud/ShownWithHud.h"
 #include "ui/hud/SizeChangeEffect.h"
 #include "ui/offers/BoostButton.h"
 #include "ui/offers/BoostSlider.h"
@@ -88,6 +89,7 @@ void RegisterUITypes(Host::Registry& registry) {
     registry.Add<FeverModeUI::FeverModeSlider>();
     registry.Add<NewGame::NewUI::GemsDisplay>();
     registry.Add<Displays::SizeChangeEffect>();
+    registry.Add<Displays::ShownWithHud>();
 
     registry.Add<BoostsUI::BoostButton>();
     registry.Add<BoostsUI::BoostSlider>();

@@ -5,6 +5,7 @@
 #include "creature/catalogues/SkinSetting.h"
 #include "creature/health/CreatureDeath.h"
 #include "creature/health/Health.h"
+#include "host/widgets/CanvasGroup.h"
 #include "ui/ScreenTest.h"
 #include "ui/armory/ArmoryCardButton.h"
 #include "ui/armory/ArmoryItem.h"
@@ -162,6 +163,30 @@ TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt)
     OpenArmory();
     EXPECT_THAT(Dealt(), testing::ElementsAre("Morph", "Health", testing::AnyOf("Bump", "Bomb", "Electrocute")));
     EXPECT_TRUE(IsShown("Card3/coinsButton")) << "every second visit has no card for an advert";
+}
+
+TEST_F(AlternativeScreens, TheArmoryShowsTheBarWithWhatACardAddsAndHidesItLater) {
+    StartAsVeteran(4);
+    const auto& bar = *FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>();
+    Find<Creature>().GetHealth().HealthChanged.Raise(120, 1, 20);
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Alpha(), 0) << "the menu has no place for it";
+
+    OpenArmory();
+    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_FALSE(IsShown("Creature/HealthBar/Sizes"));
+    const std::vector<std::string> dealt = Dealt();
+    const auto armor = std::ranges::find(dealt, "Armor");
+    ASSERT_NE(armor, dealt.end()) << testing::PrintToString(dealt);
+    Record().PlayerData.AddChestCoins(5000);
+    // The third card may be offered for an advert.
+    Tap(fmt::format("Card{}/mainButton", armor - dealt.begin() + 1));
+    ASSERT_TRUE(RunUntil([this] { return !engine.IsPaused(); }));
+    RunFor(0.5f);
+    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_TRUE(IsShown("Creature/HealthBar/Sizes"));
+    RunFor(3);
+    EXPECT_EQ(bar.Alpha(), 0);
 }
 
 TEST_F(AlternativeScreens, ALocationBeginsWithOneCardOnly) {

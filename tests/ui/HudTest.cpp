@@ -118,6 +118,32 @@ TEST_F(Hud, TheHealthBarOfTheWorldStaysOffTheMenuAndTheShopsTillPlay) {
     EXPECT_EQ(bar.Alpha(), 1);
 }
 
+TEST_F(Hud, AFullScreenTakesTheHudOfPlayAwayAsItComesAndPlayBringsItBack) {
+    Start();
+    BeginPlay();
+    Health& health = Find<Creature>().GetHealth();
+    health.HealthChanged.Raise(112, 1, 12);
+    RunFor(0.5f);
+    const auto hud = {"GameplayScreen", "Creature/HealthBar/Plate", "Canvas/Boosts"};
+    for (const char* path : hud) {
+        ASSERT_TRUE(IsShown(path)) << path;
+    }
+
+    auto& screens = Service<UI::IUIManager>();
+    screens.ShowScreen<UI::WinScreen>();
+    for (const char* path : hud) {
+        EXPECT_FALSE(IsShown(path)) << path;
+    }
+    health.HealthChanged.Raise(124, 1, 12);
+    RunFor(0.5f);
+    EXPECT_FALSE(IsShown("Creature/HealthBar/Plate")) << "a change after the end shows nothing";
+
+    screens.ShowScreen<UI::GameplayScreen>();
+    for (const char* path : hud) {
+        EXPECT_TRUE(IsShown(path)) << path;
+    }
+}
+
 TEST_F(Hud, TheFlyingOfferKeepsClearOfTheWidgetsAndOfTheField) {
     Start({.level = 10});
     BeginPlay();

@@ -78,13 +78,13 @@ void Display::Draw() {
         glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (camera) {
-        state.world.Draw(*camera, state.origin, state.size, state.statistics);
-    }
-
     while (state.overlays.size() < stage.overlays.size()) {
         state.overlays.push_back(stage.overlays[state.overlays.size()]());
     }
+    if (camera) {
+        state.world.Draw(*camera, state.origin, state.size, state.overlays, state.statistics);
+    }
+
     for (const auto& overlay : state.overlays) {
         glViewport(state.origin.x, state.origin.y, state.size.x, state.size.y);
         overlay->Draw({state.size, camera, state.statistics});

@@ -10,6 +10,10 @@ void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
     fields.Optional("space", _space);
     fields.Optional("sortOrder", _sortOrder);
+    fields.Optional("occluded", _isOccluded);
+    if (IsOnScreen() && _isOccluded) {
+        fields.Fail("only a canvas in the world can be occluded");
+    }
     const Object* parent = GetObject().Parent();
     if (IsOnScreen() && parent && parent->FindInParents<RectTransform>()) {
         fields.Fail("a screen canvas cannot lie inside another canvas; a SortingOverride changes the order there");

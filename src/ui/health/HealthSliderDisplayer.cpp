@@ -44,10 +44,8 @@ void HealthSliderDisplayer::OnCreate() {
 }
 
 void HealthSliderDisplayer::Show(bool showSizes) {
-    if (_canShow) {
-        _sizeTextsParent->SetActive(showSizes);
-        FadeTo(1);
-    }
+    _isShownByScreen = true;
+    Reveal(showSizes);
 }
 
 void HealthSliderDisplayer::Hide() {
@@ -68,12 +66,20 @@ void HealthSliderDisplayer::OnGameStarted() {
 }
 
 void HealthSliderDisplayer::OnValueChanged(float value, float /*fraction*/, float change) {
-    // Before play the bar belongs to no screen: it would hang over the menu and loom over the shops' close-ups.
-    if (!_hasPlayStarted) {
+    // Before play only a screen that shows the bar itself, as the armory does, gives it a place: elsewhere it would
+    // hang over the menu and loom over the shops' close-ups.
+    if (!_hasPlayStarted && !_isShownByScreen) {
         return;
     }
-    Show(change > 0);
+    Reveal(change > 0);
     HideLater(value);
+}
+
+void HealthSliderDisplayer::Reveal(bool showSizes) {
+    if (_canShow) {
+        _sizeTextsParent->SetActive(showSizes);
+        FadeTo(1);
+    }
 }
 
 void HealthSliderDisplayer::OnAttacking() {

@@ -12,10 +12,12 @@ public:
     void Describe(Host::Fields& fields) override;
 
     void Show();
-    void Hide();
+    virtual void Hide();
 
 protected:
     void OnCreate() override;
+    /// Takes the screen away without playing it out.
+    void HideAtOnce();
 
 private:
     Host::Ref<AnimationsPlayer> _animationsPlayer;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/platform/Screen.h"
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
@@ -330,6 +332,29 @@ Image: {color: FF0000}
     EXPECT_GT(inTheWorld.x, Middle.x + 20);
     EXPECT_THAT(Rgb(picture.At(inTheWorld)), IsNear(Vec3(1, 0, 0), 0.02));
     EXPECT_THAT(Rgb(picture.At(Camera::Main()->WorldToScreenPoint({2.7f, 0, 2}))), IsNear(Zero, 0.02));
+}
+
+TEST_F(WidgetTest, ACanvasInTheWorldIsDrawnOverItUnlessItIsOccluded) {
+    Display display({.title = "", .isVisible = false});
+    Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {backgroundColor: black}}");
+    Spawn(
+        "{position: [0, 1, 0], MeshRenderer: {mesh: {parts: [quad: [6, 2]]}, material: {color: 00FF00, lit: false}}}");
+    const auto paint = [](float x, float z, bool isOccluded) {
+        Spawn(
+            fmt::format("{{position: [{}, 0.05, {}], rotation: [90, 0, 0], scale: 0.01, "
+                        "Canvas: {{space: World, size: [100, 100], occluded: {}}}, Image: {{color: FF0000}}}}",
+                        x, z, isOccluded));
+    };
+    paint(-1.5f, 0, false);
+    paint(1.5f, 0, true);
+    paint(1.5f, 3, true);
+    display.Draw();
+    const Snapshot picture = display.Read();
+    const auto colorAt = [&](const Vec3& point) { return Rgb(picture.At(Camera::Main()->WorldToScreenPoint(point))); };
+
+    EXPECT_THAT(colorAt({-1.5f, 0, 0}), IsNear(Vec3(1, 0, 0), 0.02)) << "a label shows through";
+    EXPECT_THAT(colorAt({1.5f, 0, 0}), IsNear(Vec3(0, 1, 0), 0.02)) << "paint on the floor is hidden";
+    EXPECT_THAT(colorAt({1.5f, 0, 3}), IsNear(Vec3(1, 0, 0), 0.02)) << "and seen where nothing stands on it";
 }
 
 } // namespace

@@ -37,7 +37,8 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 } // namespace
 
-void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size, DrawStatistics& statistics) {
+void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
+                     std::span<const std::unique_ptr<IOverlay>> overlays, DrawStatistics& statistics) {
     if (!_target || _target->Size() != size) {
         _target.emplace(size);
     }
@@ -76,9 +77,12 @@ void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
         glBlendFuncSeparate(GL_SRC_ALPHA, behind, GL_ZERO, GL_ONE);
         DrawBatch(moving, batch, view, statistics);
     }
+    glDisable(GL_CULL_FACE);
+    for (const auto& overlay : overlays) {
+        overlay->DrawInWorld({size, &camera, statistics});
+    }
 
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     _target->Resolve(origin, CurrentQuality().smoothsEdges, statistics);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "host/render/gl/Batcher.h"
 #include "host/render/gl/SceneTarget.h"
@@ -11,11 +13,14 @@
 
 namespace Host {
 
-/// Draws the stage as a camera sees it: shadows, opaque things, blended things, and then the smoothing.
+/// Draws the stage as a camera sees it: shadows, opaque things, blended things, what the overlays draw in the world,
+/// and then the smoothing.
 class WorldPass {
 public:
-    /// Into the window, at this origin. It leaves depth test, culling and blending off.
-    void Draw(const Camera& camera, const Int2& origin, const Int2& size, DrawStatistics& statistics);
+    /// Into the window, at this origin, with what the overlays draw in the world. It leaves depth test, culling and
+    /// blending off.
+    void Draw(const Camera& camera, const Int2& origin, const Int2& size,
+              std::span<const std::unique_ptr<IOverlay>> overlays, DrawStatistics& statistics);
 
 private:
     View MakeView(const Stage& stage, const Camera& camera);

@@ -1,5 +1,7 @@
 #include "host/widgets/paint/WidgetOverlay.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "host/engine/PerRun.h"
@@ -48,23 +50,29 @@ WidgetOverlay::WidgetOverlay() : _program(VertexShader, FragmentShader) {
     glBindVertexArray(0);
 }
 
+void WidgetOverlay::DrawInWorld(const OverlayFrame& frame) {
+    Paint(frame);
+    _isPainted = true;
+    // The alpha of the world's picture stays as the world left it.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    Submit(_worldPainter, frame.statistics);
+}
+
 void WidgetOverlay::Draw(const OverlayFrame& frame) {
+    // The world's pass has painted this frame's widgets already, unless there was no camera.
+    if (!std::exchange(_isPainted, false)) {
+        Paint(frame);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Submit(_painter, frame.statistics);
+}
+
+void WidgetOverlay::Paint(const OverlayFrame& frame) {
     PaintWidgets(frame);
     if (_atlas.IsFull()) {
         _atlas.Clear();
         PaintWidgets(frame);
-    }
-
-    _program.Use();
-    glBindVertexArray(_vertexArray.Id());
-    Gl::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _painter.Vertices());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Painter::Batch& batch : _painter.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        frame.statistics.drawCalls += 1;
-        frame.statistics.triangles += batch.count / 3;
     }
 }
 
@@ -73,7 +81,9 @@ void WidgetOverlay::PaintWidgets(const OverlayFrame& frame) {
     const Mat4 screenToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / size, 0));
 
     _painter.Clear();
+    _worldPainter.Clear();
     const Canvas* canvas = nullptr;
+    Painter* painter = &_painter;
     Mat4 worldToCanvas(1);
     for (const auto& entry : PerRun<WidgetSystem>().Gather()) {
         const Transform& transform = entry.component->GetTransform();
@@ -83,13 +93,29 @@ void WidgetOverlay::PaintWidgets(const OverlayFrame& frame) {
         }
         if (entry.canvas != canvas) {
             canvas = entry.canvas;
+            painter = canvas->IsOccluded() ? &_worldPainter : &_painter;
             const Mat4& canvasToWorld = canvas->GetTransform().LocalToWorld();
             worldToCanvas = glm::inverse(canvasToWorld);
-            _painter.BeginCanvas((canvas->IsOnScreen() ? screenToClip : frame.camera->ViewProjection()) *
+            painter->BeginCanvas((canvas->IsOnScreen() ? screenToClip : frame.camera->ViewProjection()) *
                                  canvasToWorld);
         }
-        _painter.BeginWidget(worldToCanvas * transform.LocalToWorld(), entry.state);
-        entry.widget->Paint(_painter);
+        painter->BeginWidget(worldToCanvas * transform.LocalToWorld(), entry.state);
+        entry.widget->Paint(*painter);
+    }
+}
+
+void WidgetOverlay::Submit(const Painter& painter, DrawStatistics& statistics) {
+    if (painter.Batches().empty()) {
+        return;
+    }
+    _program.Use();
+    glBindVertexArray(_vertexArray.Id());
+    Gl::Upload(GL_ARRAY_BUFFER, _vertexBuffer, painter.Vertices());
+    for (const Painter::Batch& batch : painter.Batches()) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        statistics.drawCalls += 1;
+        statistics.triangles += batch.count / 3;
     }
 }
 
