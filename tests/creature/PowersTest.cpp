@@ -204,6 +204,39 @@ TEST_F(PowersTest, AGuardWhosePathCrossesTheDisguiseWalksRoundIt) {
     EXPECT_TRUE(IsHidden());
 }
 
+TEST_F(PowersTest, AGuardThatTheDisguiseHoldsUpInANarrowHallTurnsBack) {
+    Play({.level = FirstDisguiseLevel});
+    // The neck of the level, little wider than a disguise and a guard, where the guard drawn at column 11 of row 24
+    // sets out on his patrol. The creature hides on his way, off the middle of the hall.
+    Hero().GetTransform().SetPosition({2.5f, Position().y, 48.5f});
+    Steer({0, 0});
+    RunFor(0.5f);
+    Lift();
+    ASSERT_TRUE(RunUntil(IsHidden, 2));
+    RunFor(1);
+    const Host::Vec3 prop = Host::Flat(Position());
+    Host::Object& guard = FindObject("Loc_3_Level_1_stealth/Guard_11_24").FindInChildren<Attackable>()->GetObject();
+    guard.SetActive(true);
+
+    float nearest = std::numeric_limits<float>::max();
+    float pressedFor = 0;
+    float farthestAfterwards = 0;
+    Host::Vec3 last = guard.GetTransform().Position();
+    for (float time = 0; time < 12; time += 0.1f) {
+        RunFor(0.1f);
+        const Host::Vec3 at = guard.GetTransform().Position();
+        const float distance = Host::Distance(Host::Flat(at), prop);
+        nearest = std::min(nearest, distance);
+        farthestAfterwards = nearest < 2 ? std::max(farthestAfterwards, distance) : 0;
+        pressedFor = distance < 2 && Host::Distance(at, last) < 0.02f ? pressedFor + 0.1f : 0;
+        ASSERT_LE(pressedFor, 2) << "the guard stands pressed against the prop at " << at.x << ", " << at.z;
+        last = at;
+    }
+    EXPECT_LT(nearest, 1.6f) << "the guard met the prop";
+    EXPECT_GT(farthestAfterwards, 3) << "and went on, or back";
+    EXPECT_TRUE(IsHidden());
+}
+
 TEST_F(PowersTest, ItDoesNotHideOnEarlyLevelsOrWhenDead) {
     Play({.level = 2});
     Lift();

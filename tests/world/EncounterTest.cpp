@@ -73,7 +73,7 @@ TEST_F(EncounterTest, AStaticShooterStandsUprightFacingAZoneAboveOrBelowIt) {
     }
 }
 
-TEST_F(EncounterTest, AnEnemyWithNoParentDropsNoCoinsButStillDies) {
+TEST_F(EncounterTest, AnEnemyWithNoParentDropsItsCoinsAtTheRootAndDies) {
     const auto coinsOut = [] {
         const auto coins = Host::Scenes::Active().Root().FindAllInChildren<Coin>();
         return std::ranges::count_if(coins, [](const auto* coin) { return coin->GetObject().ActiveInHierarchy(); });
@@ -89,22 +89,23 @@ TEST_F(EncounterTest, AnEnemyWithNoParentDropsNoCoinsButStillDies) {
         const auto before = coinsOut();
         Attackable& enemy = *holder->Find<Attackable>();
         enemy.PrepareForAttack(IAttackable::NoAnimation);
-        enemy.HandleAttack(true, false);
-        EXPECT_EQ(coinsOut() > before, hasParent);
+        enemy.HandleAttack(true, true);
+        EXPECT_GE(coinsOut() - before, 4) << "has a parent: " << hasParent;
         EXPECT_FALSE(enemy.IsAlive());
     }
     Host::Log::Redirect([](auto, auto) {});
-    EXPECT_THAT(lines, testing::ElementsAre("An enemy that is a scene's root has nowhere to drop its coins"));
+    EXPECT_THAT(
+        lines, testing::ElementsAre("An enemy that is a scene's root drops its coins at the root of the active scene"));
 }
 
-TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfTheCreatureAndBackAgain) {
+TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfItsFilledLookAndBackAgain) {
     auto& guard = Place<Attackable>("Guard", 0, 6);
     const auto renderers = guard.GetObject().FindObject("Model/Body")->FindAllInChildren<Host::Renderer>();
     ASSERT_FALSE(renderers.empty());
     const Host::Surface own = renderers[0]->CurrentMaterial().GetSurface();
-    const Host::Surface creatureBody =
-        creature->SphereModelTransform().GetObject().Find<Host::Renderer>()->CurrentMaterial().GetSurface();
-    ASSERT_NE(own.gloss, creatureBody.gloss);
+    const Host::Surface filled = Host::Resources::Load<Host::Material>("Materials/Filled")->GetSurface();
+    ASSERT_NE(own.gloss, filled.gloss);
+    ASSERT_NE(own.rim, filled.rim);
 
     const auto expectLook = [&](const Host::Color& color, const Host::Surface& look, const char* when) {
         for (const Host::Renderer* renderer : renderers) {
@@ -116,7 +117,7 @@ TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfTheCreatureAndBackAga
     };
     guard.HandlePreAttack(0.5f);
     RunFor(0.6f);
-    expectLook(Host::Black, creatureBody, "tinted");
+    expectLook(Host::Black, filled, "tinted");
     guard.RestoreMaterialColors();
     RunFor(0.6f);
     expectLook(Host::White, own, "restored");

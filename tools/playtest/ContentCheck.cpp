@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "host/engine/PerRun.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "host/widgets/paint/Font.h"
 #include "playtest/GameView.h"
 #include "playtest/autopilot/FloorMap.h"
 #include "world/bosses/BossEnemy.h"
@@ -26,6 +29,10 @@ constexpr std::string_view Factories[]{"Locations/LiveFactory", "Locations/Alter
 
 /// Three times through all locations, so that reshuffles are met.
 constexpr int LevelsToResolve = 135;
+
+/// How far a letter may reach out of its box, as a share of its size: its outline reaches that far beyond it anyway,
+/// so a comma or the tail of a Q that does so does not show as spilling.
+constexpr float TextSpill = 0.06f;
 
 /// Blocks are built far from the level that is loaded, and are gone before the next frame.
 constexpr Host::Vec3 Workshop{1000, 0, 0};
@@ -53,6 +60,7 @@ public:
             Attempt(factory, [&] { CheckFactory(factory); });
         }
         Record().ProgressData.Level = savedLevel;
+        CheckTexts();
 
         const std::filesystem::path resources = Host::App().Settings().contentFolder / "resources";
         const std::set<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(resources), {});
@@ -131,6 +139,43 @@ private:
                 Report(path, "the font lacks " + missing);
             }
         }
+    }
+
+    /// Every text that the loaded scenes hold, shown or not, with what it says now, laid out in its box. A text that
+    /// a template repeats is reported once.
+    void CheckTexts() {
+        Host::Font& font = Host::PerRun<Host::Font>();
+        std::set<std::string> reported;
+        for (Host::Scene* scene : Host::Scenes::All()) {
+            for (Host::Text* text : scene->Root().FindAllInChildren<Host::Text>()) {
+                const Host::Rect box = text->GetRectTransform().LocalRect();
+                if (text->GetText().empty() || box.IsEmpty()) {
+                    continue;
+                }
+                float farthest = 0;
+                for (const auto& letter : text->Layout().Letters()) {
+                    const Host::Rect shape = font.Ink(letter.character);
+                    const Host::Vec2 spill = glm::max(box.min - (letter.origin + shape.min * letter.size),
+                                                      letter.origin + shape.max * letter.size - box.max);
+                    if (std::max(spill.x, spill.y) > TextSpill * letter.size) {
+                        farthest = std::max({farthest, spill.x, spill.y});
+                    }
+                }
+                const std::string problem = fmt::format("\"{}\" reaches {:.1f} out of its box of {:.0f} x {:.0f}",
+                                                        Escaped(text->GetText()), farthest, box.Size().x, box.Size().y);
+                if (farthest > 0 && reported.insert(problem).second) {
+                    Report(text->GetObject().Path(), problem);
+                }
+            }
+        }
+    }
+
+    static std::string Escaped(std::string_view text) {
+        std::string escaped;
+        for (const char character : text) {
+            escaped += character == '\n' ? std::string_view("\\n") : std::string_view(&character, 1);
+        }
+        return escaped;
     }
 
     void CheckWays(const std::string& path) {

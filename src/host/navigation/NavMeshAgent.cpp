@@ -69,6 +69,10 @@ Vec3 NavMeshAgent::Velocity() const {
     return _walker->Velocity();
 }
 
+float NavMeshAgent::HeldUpTime() const {
+    return _walker->HeldUpTime();
+}
+
 void NavMeshAgent::OnEnable() {
     Carry(GetObject(), true);
     PerRun<Crowd>().Add(*_walker);

@@ -41,6 +41,9 @@ public:
     Vec3 NextPosition() const;
     /// Exactly zero when it stands still.
     Vec3 Velocity() const;
+    /// How long it has been making next to no headway on its path, as when an obstacle that it cannot get round
+    /// presses it against the edge of the mesh; 0 while it gets on or stands.
+    float HeldUpTime() const;
 
 private:
     void OnEnable() override;

@@ -17,6 +17,8 @@ constexpr float ShortcutRange = 15;
 
 /// A slower agent does not turn.
 constexpr float TurningSpeed = 0.05f;
+/// An agent that gets less far than this share of the way that it means to go is held up.
+constexpr float HeldUpHeadway = 0.25f;
 
 Vec3 ToVec3(const float* v) {
     return {v[0], v[1], v[2]};
@@ -48,6 +50,7 @@ Walker::Walker(const Component& agent) : _agent(agent) {
 void Walker::Join(Pathfinder* pathfinder) {
     _pathfinder = pathfinder;
     _lastSeenAt = _agent.GetTransform().Position();
+    _heldUpTime = 0;
     const auto place = pathfinder ? pathfinder->Project(_lastSeenAt, JoiningReach) : std::nullopt;
     _isOnMesh = place.has_value();
     _hasPath = false;
@@ -82,6 +85,7 @@ void Walker::Stop() {
     _request.reset();
     _hasPath = false;
     _velocity = Zero;
+    _heldUpTime = 0;
 }
 
 void Walker::Plan(const Vec3& destination) {
@@ -149,6 +153,11 @@ void Walker::Move(const Vec3& wantedVelocity, const Vec3& push, float seconds) {
     if (const Vec3 to = from + _velocity * seconds + push; to != from) {
         _corridor.movePosition(&to.x, _pathfinder->Query(), _pathfinder->Filter());
     }
+    // Obstacles are not part of the mesh: the crowd steers it round them, which can leave it pressed between one and
+    // the edge of the mesh.
+    const float meant = Length(Flat(_velocity)) * seconds;
+    const bool isHeldUp = meant > TinyLength && Length(Flat(Position() - from)) < HeldUpHeadway * meant;
+    _heldUpTime = isHeldUp ? _heldUpTime + seconds : 0;
 
     Transform& transform = _agent.GetTransform();
     if (Length(_velocity) > TurningSpeed && _settings.angularSpeed > 0) {

@@ -39,6 +39,7 @@ public:
     Vec3 Position() const;
     Vec3 Destination() const;
     Vec3 Velocity() const { return _velocity; }
+    float HeldUpTime() const { return _heldUpTime; }
     float RemainingDistance() const;
 
     /// The velocity that it would like to have. This is also where it arrives.
@@ -57,6 +58,7 @@ private:
     Vec3 _velocity = Zero;
     Vec3 _lastSeenAt = Zero;
     float _sinceShortcut = 0;
+    float _heldUpTime = 0;
     bool _isOnMesh = false;
     bool _hasPath = false;
 };

@@ -35,21 +35,25 @@ void Text::SetNumber(int number) {
 }
 
 void Text::Paint(Painter& painter) {
-    const Rect rect = GetRectTransform().LocalRect();
-    if (Alpha() <= 0 || _text.empty() || rect.IsEmpty()) {
+    if (Alpha() <= 0 || _text.empty() || GetRectTransform().LocalRect().IsEmpty()) {
         return;
     }
-    if (!_isLaidOut || rect != _laidOutIn) {
-        _layout.Arrange(_text, _style, rect);
-        _laidOutIn = rect;
-        _isLaidOut = true;
-    }
-
+    Layout();
     // Every outline goes first, or one would cut into the letter before it.
     if (_outline.a > 0) {
         painter.Write(_layout, GlyphLayer::Outline, _outline.WithAlpha(_outline.a * Alpha()));
     }
     painter.Write(_layout, GlyphLayer::Face, GetColor());
+}
+
+const TextLayout& Text::Layout() {
+    const Rect rect = GetRectTransform().LocalRect();
+    if (!_isLaidOut || rect != _laidOutIn) {
+        _layout.Arrange(_text, _style, rect);
+        _laidOutIn = rect;
+        _isLaidOut = true;
+    }
+    return _layout;
 }
 
 std::string Text::MissingGlyphs(std::string_view text) {

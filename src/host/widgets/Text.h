@@ -21,6 +21,8 @@ public:
     void SetNumber(int number);
 
     void Paint(Painter& painter) override;
+    /// The letters as they are drawn in the rectangle.
+    const TextLayout& Layout();
 
     /// The characters of a text that the font cannot draw.
     static std::string MissingGlyphs(std::string_view text);

@@ -89,7 +89,7 @@ Vec2 TextLayout::BreakLines(float maxWidth, float laterLines) {
         }
         _lines.push_back(line);
         widest = std::max(widest, line.width);
-        height += LineHeight * share;
+        height += LineHeight * line.share;
         next = line.end;
     }
     return {widest, std::max(height, LineHeight)};

@@ -13,7 +13,6 @@
 #include "services/publisher/IAdvertisingService.h"
 #include "services/runtime/IHapticsService.h"
 #include "ui/Adverts.h"
-#include "ui/feedback/Burst.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -34,7 +33,6 @@ void UpgradeButton::Describe(Host::Fields& fields) {
     fields.Required("activeBackgroundSprite", _activeBackgroundSprite);
     fields.Required("inactiveBackgroundSprite", _inactiveBackgroundSprite);
     fields.Required("adBackgroundSprite", _adBackgroundSprite);
-    fields.Required("burst", _burst);
 }
 
 void UpgradeButton::Construct(IHapticsService& hapticsService, IAdvertisingService& advertisingService) {
@@ -45,7 +43,7 @@ void UpgradeButton::Construct(IHapticsService& hapticsService, IAdvertisingServi
 void UpgradeButton::OnCreate() {
     UpdateVisuals();
     _upgrade->AvailabilityChanged.Add(this, &UpgradeButton::UpdateVisuals);
-    _upgrade->LevelIncremented.Add(this, &UpgradeButton::OnLevelIncremented);
+    _upgrade->LevelIncremented.Add(this, &UpgradeButton::UpdateVisuals);
     _button->Clicked.Add(this, &UpgradeButton::OnClick);
 }
 
@@ -71,11 +69,6 @@ void UpgradeButton::UpdateVisuals() {
                                 : isForAdvert ? _adBackgroundSprite
                                               : _inactiveBackgroundSprite);
     _button->SetInteractable(isForCoins || isForAdvert);
-}
-
-void UpgradeButton::OnLevelIncremented() {
-    UpdateVisuals();
-    _burst->Play();
 }
 
 void UpgradeButton::OnClick() {

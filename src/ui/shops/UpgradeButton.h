@@ -16,8 +16,6 @@ class Upgrade;
 
 namespace Karvel::Scripts::UI {
 
-class Burst;
-
 /// Sells the next level of one upgrade, for coins or, when they fall short, for an advert.
 class UpgradeButton final : public Host::Component {
 public:
@@ -31,7 +29,6 @@ private:
     void OnUpdate() override;
 
     void UpdateVisuals();
-    void OnLevelIncremented();
     void OnClick();
 
     Game::Player::Upgrade* _upgrade = nullptr;
@@ -45,7 +42,6 @@ private:
     const Host::Sprite* _activeBackgroundSprite = nullptr;
     const Host::Sprite* _inactiveBackgroundSprite = nullptr;
     const Host::Sprite* _adBackgroundSprite = nullptr;
-    Host::Ref<Burst> _burst;
     IHapticsService* _hapticsService = nullptr;
     IAdvertisingService* _advertisingService = nullptr;
     bool _currentRewardedAvailability = false;

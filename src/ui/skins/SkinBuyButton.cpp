@@ -7,7 +7,6 @@
 #include "regional/analytics/TjDataManager.h"
 #include "services/publisher/IAdvertisingService.h"
 #include "ui/Adverts.h"
-#include "ui/feedback/Burst.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -36,12 +35,10 @@ void SkinBuyButton::Describe(Host::Fields& fields) {
     fields.Required("unlockedText", _unlockedText);
     fields.Optional("priceAvailableColor", _priceAvailableColor);
     fields.Optional("priceUnavailableColor", _priceUnavailableColor);
-    fields.Required("burst", _burst);
 }
 
 void SkinBuyButton::OnCreate() {
     _button->Clicked.Add(this, &SkinBuyButton::OnClick);
-    _skinSetting->Unlocked.Add(this, [this] { _burst->Play(); });
 }
 
 void SkinBuyButton::OnEnable() {

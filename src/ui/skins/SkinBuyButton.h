@@ -15,8 +15,6 @@ class SkinSetting;
 
 namespace Karvel::Scripts::UI {
 
-class Burst;
-
 /// One cell of the skins shop: it puts its skin on, buys it, or unlocks it for an advert.
 class SkinBuyButton final : public Host::Component {
 public:
@@ -45,7 +43,6 @@ private:
     Host::Ref<Host::Object> _unlockedText;
     Host::Color _priceAvailableColor = Host::White;
     Host::Color _priceUnavailableColor{1, 0, 0, 1};
-    Host::Ref<Burst> _burst;
     IAdvertisingService* _advertisingService = nullptr;
 };
 

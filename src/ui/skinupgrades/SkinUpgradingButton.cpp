@@ -4,7 +4,6 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "services/saving/ISaveLoadService.h"
-#include "ui/feedback/Burst.h"
 
 namespace Karvel::Scripts::NewGame::NewUI::SkinUpgradeShop {
 
@@ -16,7 +15,6 @@ void SkinUpgradingButton::Describe(Host::Fields& fields) {
     fields.Required("lifeUpgradeText", _lifeUpgradeText);
     fields.Required("speedUpgradeText", _speedUpgradeText);
     fields.Required("inactiveImage", _inactiveImage);
-    fields.Required("burst", _burst);
 }
 
 void SkinUpgradingButton::Construct(ISaveLoadService& saveLoadService) {
@@ -26,10 +24,7 @@ void SkinUpgradingButton::Construct(ISaveLoadService& saveLoadService) {
 void SkinUpgradingButton::OnCreate() {
     UpdateVisuals();
     _playerData->OnGemsAdded.Add(this, &SkinUpgradingButton::UpdateVisuals);
-    _currentSkin->Upgraded.Add(this, [this] {
-        UpdateVisuals();
-        _burst->Play();
-    });
+    _currentSkin->Upgraded.Add(this, &SkinUpgradingButton::UpdateVisuals);
     _button->Clicked.Add(this, [this] { _currentSkin->UpgradeForGems(); });
 }
 

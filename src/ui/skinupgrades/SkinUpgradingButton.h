@@ -8,10 +8,6 @@ class Button;
 class Text;
 } // namespace Host
 
-namespace Karvel::Scripts::UI {
-class Burst;
-}
-
 namespace Karvel::Scripts::NewGame::NewUI::SkinUpgradeShop {
 
 /// Buys a skin's next upgrade for gems, and says what that costs and brings.
@@ -32,7 +28,6 @@ private:
     Host::Ref<Host::Text> _lifeUpgradeText;
     Host::Ref<Host::Text> _speedUpgradeText;
     Host::Ref<Host::Object> _inactiveImage;
-    Host::Ref<UI::Burst> _burst;
     Data::PlayerData* _playerData = nullptr;
 };
 

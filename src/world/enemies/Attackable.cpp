@@ -1,6 +1,5 @@
 #include "world/enemies/Attackable.h"
 
-#include "creature/body/Creature.h"
 #include "host/animation/Animator.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/physics/Collider.h"
@@ -46,14 +45,14 @@ void Attackable::Describe(Host::Fields& fields) {
     fields.Required("ragdollColliders", _ragdollColliders);
     fields.Required("ragdollRigidbodies", _ragdollRigidbodies);
     fields.Required("attachableRigidbodies", _attachableRigidbodies);
+    fields.Required("filledLook", _filledLook);
 }
 
 void Attackable::Construct(ICollectiblesFactory& collectiblesFactory, ILevelProgressionHolder& levelProgressionHolder,
-                           ISfxPlayer& sfxPlayer, Player::Creature& creature) {
+                           ISfxPlayer& sfxPlayer) {
     _collectiblesFactory = &collectiblesFactory;
     _levelProgressionHolder = &levelProgressionHolder;
     _sfxPlayer = &sfxPlayer;
-    _creature = &creature;
 }
 
 void Attackable::OnCreate() {
@@ -110,11 +109,8 @@ void Attackable::StopBehaviours() {
 }
 
 void Attackable::HandlePreAttack(float timeUntilAttack) {
-    // Black alone leaves a flat silhouette; the gloss and the rim of the creature's body show the creature filling it.
-    const auto* creatureBody = _creature->SphereModelTransform().GetObject().Find<Host::Renderer>();
-    const Host::Surface look = creatureBody ? creatureBody->CurrentMaterial().GetSurface() : Host::Surface{};
     for (const auto& renderer : _renderers) {
-        Tint(*renderer, Host::Black, look, timeUntilAttack);
+        Tint(*renderer, Host::Black, _filledLook->GetSurface(), timeUntilAttack);
     }
     _delayTween.Replace(Host::Tweens::After(this, timeUntilAttack, [this] { AttackEnded.Raise(*this); }));
 }
@@ -186,8 +182,8 @@ void Attackable::HandleAttack(bool spawnCoins, bool disable) {
 void Attackable::SpawnCoins() {
     Host::Object* parent = GetObject().Parent();
     if (!parent) {
-        Host::Log::Error("An enemy that is a scene's root has nowhere to drop its coins");
-        return;
+        Host::Log::Error("An enemy that is a scene's root drops its coins at the root of the active scene");
+        parent = &Host::Scenes::Active().Root();
     }
     for (int left = Host::Random::Range(_minMaxCoinsToSpawn.x, _minMaxCoinsToSpawn.y); left > 0; --left) {
         _collectiblesFactory->CreateCoin(GetTransform().Position(), Host::Identity, parent->GetTransform())

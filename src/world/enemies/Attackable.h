@@ -7,14 +7,11 @@
 namespace Host {
 struct Surface;
 class Animator;
+class Material;
 class NavMeshAgent;
 class Renderer;
 class RigidBody;
 } // namespace Host
-
-namespace Karvel::Scripts::Game::Player {
-class Creature;
-} // namespace Karvel::Scripts::Game::Player
 
 namespace Karvel::Scripts::Game::World {
 
@@ -32,7 +29,7 @@ class Attackable final : public Host::Component, public IAttackable {
 public:
     void Describe(Host::Fields& fields) override;
     void Construct(ICollectiblesFactory& collectiblesFactory, ILevelProgressionHolder& levelProgressionHolder,
-                   ISfxPlayer& sfxPlayer, Player::Creature& creature);
+                   ISfxPlayer& sfxPlayer);
 
     EnemyType GetEnemyType() const { return _enemyType; }
 
@@ -55,7 +52,7 @@ private:
     bool IsKillCountReached() const { return _timesAttacked >= _attackTimesToGetKill; }
     void StopBehaviours();
     void SetRagdollActive(bool active);
-    /// Its own material, with the gloss and the rim light that go along with the colour.
+    /// Towards a colour, and towards the gloss and the rim light of a look that goes along with it.
     void Tint(Host::Renderer& renderer, const Host::Color& color, const Host::Surface& look, float duration);
     void SpawnCoins();
 
@@ -75,11 +72,13 @@ private:
     std::vector<Host::Ref<Host::Collider>> _ragdollColliders;
     std::vector<Host::Ref<Host::RigidBody>> _ragdollRigidbodies;
     std::vector<Host::Ref<Host::RigidBody>> _attachableRigidbodies;
+    /// The gloss and the rim light of the black that fills the enemy before a slow attack. Black alone would leave a
+    /// flat silhouette; these keep its shape.
+    Host::Material* _filledLook = nullptr;
 
     ICollectiblesFactory* _collectiblesFactory = nullptr;
     ILevelProgressionHolder* _levelProgressionHolder = nullptr;
     ISfxPlayer* _sfxPlayer = nullptr;
-    Player::Creature* _creature = nullptr;
 
     bool _isAlive = false;
     bool _canBeAttacked = true;

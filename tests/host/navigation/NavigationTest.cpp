@@ -142,5 +142,22 @@ TEST_F(NavigationTest, AnAgentGoesRoundAnObstacleOrStopsAtItsSide) {
     EXPECT_TRUE(RunUntil([&] { return !seeker.HasPath(); }, 3));
 }
 
+TEST_F(NavigationTest, AnObstacleThatLeavesNoRoomHoldsAnAgentUpUntilItGoes) {
+    surface.BuildNavMesh();
+    // Across the gap beside the wall, too near either side for the agent to pass.
+    Object& obstacle = Spawn("{position: [4.5, 0.7, 0], NavMeshObstacle: {radius: 1.5}}");
+    NavMeshAgent& agent = Agent({4.5f, 0, -6}, "{radius: 0.4}");
+    agent.SetDestination({4.5f, 0, 6});
+    RunFor(1);
+    EXPECT_EQ(agent.HeldUpTime(), 0) << "on its way";
+    EXPECT_TRUE(RunUntil([&] { return agent.HeldUpTime() > 1; }, 4));
+    EXPECT_LT(At(agent).z, 0);
+    EXPECT_TRUE(agent.HasPath());
+
+    obstacle.SetActive(false);
+    EXPECT_TRUE(RunUntil([&] { return At(agent).z > 0; }, 3));
+    EXPECT_EQ(agent.HeldUpTime(), 0);
+}
+
 } // namespace
 } // namespace Testing

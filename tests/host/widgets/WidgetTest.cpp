@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "host/engine/PerRun.h"
 #include "host/platform/Screen.h"
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
@@ -12,6 +13,7 @@
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
 #include "host/widgets/paint/Atlas.h"
+#include "host/widgets/paint/Font.h"
 #include "support/HostTest.h"
 
 namespace {
@@ -249,6 +251,56 @@ TEST_F(WidgetTest, TextWrapsAtWordsAndShrinksIntoItsRectangle) {
     EXPECT_LT(layout.FontSize(), 35);
 
     EXPECT_EQ(Text::MissingGlyphs("关卡 8\n🐙"), "🐙");
+}
+
+TEST_F(WidgetTest, EveryLineLandsInsideTheBoxAtItsOwnSize) {
+    // A line is this many times its size tall, with its baseline this far below its top.
+    constexpr float LineHeight = 1.12f;
+    constexpr float BaselineDepth = 0.93f;
+    struct Case {
+        std::string_view text;
+        TextStyle style;
+        Vec2 box;
+        std::size_t lineCount;
+    };
+    const Case cases[] = {
+        {"+1 等级\nLEVEL UP", {.size = 62, .laterLines = 0.5f}, {240, 92}, 2},
+        {"结实\nSTURDY", {.size = 50, .align = {0, 0.5f}, .laterLines = 0.55f}, {160, 70}, 2},
+        {"有弹性\nBOUNCY", {.size = 60, .laterLines = 0.5f}, {200, 300}, 2},
+        {"关卡\nLEVEL\nTWELVE", {.size = 40, .align = {0.5f, 1}, .laterLines = 0.5f}, {200, 60}, 3},
+        {"躲藏\nLET GO TO HIDE", {.size = 60, .wrap = true, .laterLines = 0.5f}, {150, 120}, 3},
+        {"一二三\nONE", {.size = 60, .align = {0.5f, 0}, .laterLines = 0.4f}, {300, 300}, 2},
+    };
+    Font& font = PerRun<Font>();
+    TextLayout layout;
+    for (const auto& [text, style, size, lineCount] : cases) {
+        SCOPED_TRACE(text);
+        const Rect box = Rect::Around(Vec2(0), size);
+        layout.Arrange(text, style, box);
+        std::map<float, float, std::greater<>> sizeByBaseline;
+        for (const auto& letter : layout.Letters()) {
+            sizeByBaseline.emplace(letter.origin.y, letter.size);
+            const Rect ink = font.Ink(letter.character);
+            // An oblique letter may lean out by a sliver, well within its outline.
+            const Rect room = box.Grown(0.02f * letter.size);
+            EXPECT_TRUE(room.Contains(letter.origin + ink.min * letter.size));
+            EXPECT_TRUE(room.Contains(letter.origin + ink.max * letter.size));
+        }
+        ASSERT_EQ(sizeByBaseline.size(), lineCount);
+
+        float top = sizeByBaseline.begin()->first + BaselineDepth * layout.FontSize();
+        const float gapAbove = box.max.y - top;
+        float share = 1;
+        for (const auto& [baseline, letterSize] : sizeByBaseline) {
+            EXPECT_FLOAT_EQ(letterSize, share * layout.FontSize());
+            EXPECT_NEAR(baseline, top - BaselineDepth * letterSize, 0.01f) << "the lines follow one another";
+            top -= LineHeight * letterSize;
+            share = style.laterLines;
+        }
+        const float gapBelow = top - box.min.y;
+        EXPECT_GE(gapBelow, -0.01f);
+        EXPECT_NEAR(gapAbove * style.align.y, gapBelow * (1 - style.align.y), 0.01f) << "placed as aligned";
+    }
 }
 
 TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {

@@ -119,6 +119,18 @@ float Font::Advance(char32_t character) {
     return entry->second;
 }
 
+Rect Font::Ink(char32_t character) {
+    const auto [entry, isNew] = _inks.try_emplace(character);
+    if (isNew && FT_Load_Char(_face, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0) {
+        const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
+        const Vec2 corner(static_cast<float>(metrics.horiBearingX), static_cast<float>(metrics.horiBearingY));
+        const Vec2 size(static_cast<float>(metrics.width), static_cast<float>(metrics.height));
+        const auto em = static_cast<float>(_face->units_per_EM);
+        entry->second = {Vec2(corner.x, corner.y - size.y) / em, Vec2(corner.x + size.x, corner.y) / em};
+    }
+    return entry->second;
+}
+
 Font::Glyph Font::Rasterize(char32_t character, int pixelSize, GlyphLayer layer) const {
     FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(pixelSize));
     FT_Load_Char(_face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);

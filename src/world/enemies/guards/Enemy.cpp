@@ -20,6 +20,8 @@ constexpr float ChaseTurnMultiplier = 2;
 constexpr float MinMemoryDuration = 0.1f;
 constexpr float ConfusedSpeed = 1;
 constexpr float FrontRayHeight = 1;
+/// How long the agent may be held up before the way counts as blocked.
+constexpr float HeldUpDelay = 0.5f;
 constexpr float GroundRayHeight = 0.1f;
 constexpr float GroundRayLength = 1;
 
@@ -196,7 +198,7 @@ void Enemy::WalkToPathPoint(const Host::Vec3& point) {
         SetWaiting(true);
     }
     if (checkFrontObstaclesWhenPatrol && wait_timer > destinationPathStoppingDistance &&
-        IsBlocked(Host::Normalized(way))) {
+        IsBlockedOnTheWay(Host::Normalized(way))) {
         path_rewind = !path_rewind;
         StepAlongPath();
         wait_timer = 0;
@@ -322,6 +324,12 @@ bool Enemy::IsBlocked(const Host::Vec3& direction) const {
     const Host::Vec3 origin = GetTransform().Position() + Host::Up * FrontRayHeight;
     const auto hit = Host::Physics::Raycast(origin, direction, Host::Length(direction), obstacle_mask);
     return hit && !(follow_target && hit->collider->GetObject().IsInside(*follow_target));
+}
+
+bool Enemy::IsBlockedOnTheWay(const Host::Vec3& direction) const {
+    // The mesh keeps an agent off walls and furniture, which a ray would meet wherever the way bends round them, so
+    // only what holds the agent up blocks it: a disguise, say, that leaves no room to pass.
+    return IsLedByAgent() ? nav_agent->HeldUpTime() > HeldUpDelay : IsBlocked(direction);
 }
 
 bool Enemy::IsGrounded() const {

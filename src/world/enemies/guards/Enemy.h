@@ -71,6 +71,7 @@ private:
 
     bool IsLedByAgent() const;
     bool IsBlocked(const Host::Vec3& direction) const;
+    bool IsBlockedOnTheWay(const Host::Vec3& direction) const;
     bool IsGrounded() const;
 
     float move_speed = 2;
