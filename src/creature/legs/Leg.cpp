@@ -148,7 +148,8 @@ void Leg::TryStep(bool shouldHideShowLeg) {
 }
 
 Host::Vec3 Leg::SearchOrigin(const Host::Vec3& direction) const {
-    const float distance = _creature->CurrentSettings().StepDistanceInFront();
+    // A stage's step is sized for its own speed; a creature that bought more would run ahead of its feet.
+    const float distance = _creature->CurrentSettings().StepDistanceInFront() * _creatureMovement->PaceOverStage();
     return Host::WithY(_initialStartPosition + direction * distance, SearchHeight);
 }
 
