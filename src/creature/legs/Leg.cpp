@@ -148,8 +148,7 @@ void Leg::TryStep(bool shouldHideShowLeg) {
 }
 
 Host::Vec3 Leg::SearchOrigin(const Host::Vec3& direction) const {
-    // A stage's step is sized for its own speed; a creature that bought more would run ahead of its feet.
-    const float distance = _creature->CurrentSettings().StepDistanceInFront() * _creatureMovement->PaceOverStage();
+    const float distance = _creature->CurrentSettings().StepDistanceInFront();
     return Host::WithY(_initialStartPosition + direction * distance, SearchHeight);
 }
 
