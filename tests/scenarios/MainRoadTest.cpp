@@ -12,6 +12,16 @@ double CoinsOf(Playtest& game) {
     return game.Record()["PlayerData"]["Coins"];
 }
 
+/// Every foot stands within a few steps of the creature.
+void ExpectFeetAround(const Json& state) {
+    constexpr double Reach = 6;
+    for (const Json& foot : state["feet"]) {
+        EXPECT_LT(std::hypot(foot[0].get<double>() - state["position"][0].get<double>(),
+                             foot[2].get<double>() - state["position"][2].get<double>()),
+                  Reach);
+    }
+}
+
 TEST(MainRoad, ANewcomerWinsLevelOneAndFindsLevelTwoAndTheCoinsAfterARestart) {
     Playtest game;
     game.Tap("MainMenuScreen/playButton");
@@ -68,11 +78,18 @@ TEST(MainRoad, AGrantedAdvertRevivesTheCreatureInTheSameLevel) {
     game.WaitUntil([&state](const Json& now) { return now["position"][2] < state["position"][2].get<double>() - 1; });
     const Json walking = game.State();
     ASSERT_FALSE(walking["feet"].empty()) << "it walks on its legs again";
-    for (const Json& foot : walking["feet"]) {
-        EXPECT_LT(std::hypot(foot[0].get<double>() - walking["position"][0].get<double>(),
-                             foot[2].get<double>() - walking["position"][2].get<double>()),
-                  6);
-    }
+    ExpectFeetAround(walking);
+}
+
+TEST(MainRoad, TheFirstGuardAheadIsEatenAndReportedUntilTheLegsStandAgain) {
+    Playtest game;
+    game.Do("resume");
+    game.Do("drag 0 1");
+    const Json leaping = game.WaitUntil([](const Json& state) { return state["attacking"] == true; }, 10);
+    EXPECT_EQ(leaping["flowState"], "Gameplay");
+    const Json standing = game.WaitUntil([](const Json& state) { return state["attacking"] == false; }, 5);
+    ASSERT_FALSE(standing["feet"].empty()) << "the legs are back";
+    ExpectFeetAround(standing);
 }
 
 TEST(MainRoad, WithoutAnAdvertADeathLosesAndTheLevelIsTriedAgain) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/Game.h"
+#include "creature/attacks/CreatureAttackBehaviour.h"
 #include "creature/body/Creature.h"
 #include "creature/health/Health.h"
 #include "creature/legs/Leg.h"
@@ -56,8 +57,9 @@ Json ReportState() {
     for (const Host::Text* text : Host::Widgets::TextsOnShow()) {
         texts.push_back(text->GetText());
     }
+    const auto& creature = Service<Player::Creature>();
     Json feet = Json::array();
-    for (const auto& leg : Service<Player::Creature>().Legs()) {
+    for (const auto& leg : creature.Legs()) {
         if (leg->GetObject().ActiveInHierarchy()) {
             const Host::Vec3 foot = leg->EndPoint().Position();
             feet.push_back({Rounded(foot.x), Rounded(foot.y), Rounded(foot.z)});
@@ -72,7 +74,8 @@ Json ReportState() {
         {"timeScale", Rounded(Host::Time::Scale())},
         {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
         {"feet", feet},
-        {"health", Rounded(Service<Player::Creature>().GetHealth().CurrentHealth())},
+        {"attacking", creature.GetCreatureAttackBehaviour().IsInAttack()},
+        {"health", Rounded(creature.GetHealth().CurrentHealth())},
         {"paused", Host::App().IsPaused()},
         {"quit", Host::App().WantsToQuit()},
         {"record", Json::parse(Host::SaveFile::ToJson(Record()))},

@@ -46,6 +46,10 @@ float CreatureMovement::CalculateSpeed() const {
     return Host::Clamp(speed, 0.0f, _maxSpeedAllowed);
 }
 
+float CreatureMovement::PaceOverStage() const {
+    return std::max(CalculateSpeed() / _creature->CurrentSettings().MoveSpeed(), 1.0f);
+}
+
 float CreatureMovement::SpeedFactor() const {
     const float skin = _defaultSkin ? _defaultSkin->CurrentUpgradeLevel().SpeedMultiplier : 1;
     return skin * _moveSpeedUpgrade->CurrentValue() * _feverSpeedMultiplier;

@@ -15,6 +15,8 @@ public:
     /// The steering axis, laid on the ground.
     Host::Vec3 MovementVector() const;
     float CalculateSpeed() const;
+    /// How many times its size stage's own speed the creature walks at, never less than once.
+    float PaceOverStage() const;
 
     float FeverSpeedMultiplier() const { return _feverSpeedMultiplier; }
     void SetFeverSpeedMultiplier(float multiplier) { _feverSpeedMultiplier = multiplier; }

@@ -27,6 +27,7 @@ constexpr float WallTopSearchHeight = 5;
 /// A ray straight down a wall's face would meet the top or the floor as the rounding falls.
 constexpr float WallTopInset = 0.05f;
 constexpr float FallbackRadius = 3;
+constexpr float EdgeTolerance = 0.05f;
 
 // A foot whose way is blocked slides to the obstacle if that is near, and otherwise jumps there.
 constexpr float MaxSlideDistance = 0.5f;
@@ -170,9 +171,11 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const Host::Quat turn = Host::AngleAxis(SideAngle * static_cast<float>(_nextPointDirection), Host::Up);
     const Host::Vec3 origin = frame.TransformPoint(turn * frame.InverseTransformPoint(SearchOrigin(_walkingDirection)));
     if (const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers)) {
-        if (auto seen = FirstSurfaceTowards(ground->point)) {
-            return seen;
-        }
+        // A sight ray that grazes the very edge it was aimed at goes on past it, to whatever lies beyond or to nothing;
+        // the hip has seen the foothold itself then.
+        const auto seen = FirstSurfaceTowards(ground->point);
+        const float reach = Host::Distance(_startPointLogic->Position(), ground->point) + EdgeTolerance;
+        return seen && Host::Distance(_startPointLogic->Position(), seen->point) <= reach ? seen : ground;
     }
     return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength,
                                      ~_ignoreLayers);

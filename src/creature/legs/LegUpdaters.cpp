@@ -1,6 +1,7 @@
 #include "creature/legs/LegUpdaters.h"
 
 #include "creature/body/Creature.h"
+#include "creature/body/CreatureMovement.h"
 #include "creature/legs/Leg.h"
 
 namespace Karvel::Scripts::Game::Player {
@@ -19,7 +20,10 @@ bool LegScheduler::NoLegIsInFront() const {
 
 void LegScheduler::OnUpdate() {
     const float now = Host::Time::Now();
-    if (now - _lastUpdateTime >= _creature->CurrentSettings().DelayBetweenLegsUpdate() && UpdateLegs()) {
+    // A stage's round is timed for its own speed; a creature that bought more would run ahead of its feet.
+    const float delay =
+        _creature->CurrentSettings().DelayBetweenLegsUpdate() / _creature->GetCreatureMovement().PaceOverStage();
+    if (now - _lastUpdateTime >= delay && UpdateLegs()) {
         _lastUpdateTime = now;
     }
 }
