@@ -47,6 +47,23 @@ TEST_F(WalkingTest, ItClimbsAWallAndComesDownTheFarSide) {
     EXPECT_FALSE(Hero().IsClimbing());
 }
 
+TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
+    Play({.record = R"({"UpgradesData": {"UpgradeDatas": [{"Id": 0, "Level": 30}]},
+                        "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 6}]}})"});
+    TakeJournal();
+    for (int second = 0; second < 4; ++second) {
+        for (const Host::Vec2& steering : {Host::Vec2{1, 0}, Host::Vec2{-1, 0.3f}}) {
+            Steer(steering);
+            RunFor(0.5f);
+        }
+        const auto steps = std::ranges::count_if(TakeJournal(), [](const std::string& call) {
+            return call.starts_with("sound CreatureStep");
+        });
+        EXPECT_GE(steps, 2) << "in second " << second;
+        EXPECT_LE(steps, 6) << "in second " << second;
+    }
+}
+
 TEST_F(WalkingTest, AnInterruptedShowStillCompletesButAHideThatIsWaitingDoesNot) {
     Start();
     LegRenderer& limb = Hero().Legs().front()->GetLegRenderer();

@@ -13,6 +13,9 @@ namespace {
 /// Anything shorter happens at once.
 constexpr float MinDuration = 0.001f;
 constexpr float StepVolume = 0.6f;
+/// A creature that bought speed steps a leg every frame, and each of its steps heard would patter; six steps a second
+/// still sound like walking.
+constexpr float MinStepSoundInterval = 0.17f;
 } // namespace
 
 void LegRenderer::Describe(Host::Fields& fields) {
@@ -65,7 +68,8 @@ void LegRenderer::ShowLeg(Host::Callback<> onComplete) {
     for (const auto& subLeg : _subLegs) {
         subLeg->ShowLeg();
     }
-    if (_shouldPlaySound) {
+    if (const float now = Host::Time::Now(); _shouldPlaySound && now - _lastStepSoundTime >= MinStepSoundInterval) {
+        _lastStepSoundTime = now;
         _leg->GetCreature().SfxPlayer().Play(World::AudioClipType::CreatureStep, StepVolume);
     }
     Show(ShowDuration(), std::move(onComplete));

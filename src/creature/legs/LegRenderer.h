@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,7 @@ private:
     float _showDuration = 0.4f;
     float _hideDuration = 0.4f;
     bool _shouldPlaySound = false;
+    float _lastStepSoundTime = -std::numeric_limits<float>::infinity();
 
     const LegAnimationSetting* _previousAnimationSetting = nullptr;
     const LegAnimationSetting* _currentAnimationSetting = nullptr;
