@@ -41,10 +41,11 @@ class Playtest:
             raise RuntimeError(f"{PROGRAM.name} ended with status {self._process.returncode}")
 
     def do(self, *commands):
-        """Gives the last command's answer."""
+        """Gives the last command's answer, which is also kept in `answer`, even when the command failed."""
         for command in commands:
             print(command, file=self._process.stdin)
             answer = json.loads(self._process.stdout.readline() or '{"ok": false, "error": "no answer"}')
+            self.answer = answer
             if not answer["ok"]:
                 raise RuntimeError(f"{command}: {answer['error']}")
         return answer
