@@ -232,7 +232,9 @@ TEST_F(AlternativeScreens, CardsLastThroughTheirLocationAndNoLonger) {
 TEST_F(AlternativeScreens, TheExtraLifeIsUsedUpByOneDeathAndTheHealByOneSip) {
     StartAsVeteran(9);
     auto& health = Find<Creature>().GetHealth();
-    BeginPlay();
+    OpenArmory();
+    Tap("ArmoryScreen/continueButton");
+    WaitFor(Karvel::FlowState::Gameplay);
     health.TakeDamage(60);
     const float hurt = health.CurrentHealth();
     Item("Health").Activate();

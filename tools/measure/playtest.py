@@ -54,10 +54,11 @@ class Playtest:
             raise RuntimeError(f"{PROGRAM.name} ended with status {status}" + "".join(f"; {fault}" for fault in faults))
 
     def do(self, *commands):
-        """Gives the last command's answer."""
+        """Gives the last command's answer, which is also kept in `answer`, even when the command failed."""
         for command in commands:
             print(command, file=self._process.stdin)
             answer = json.loads(self._process.stdout.readline() or '{"ok": false, "error": "no answer"}')
+            self.answer = answer
             if not answer["ok"]:
                 self._failed_commands += 1
                 raise RuntimeError(f"{command}: {answer['error']}")
