@@ -56,9 +56,8 @@ TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
             Steer(steering);
             RunFor(0.5f);
         }
-        const auto steps = std::ranges::count_if(TakeJournal(), [](const std::string& call) {
-            return call.starts_with("sound CreatureStep");
-        });
+        const auto steps = std::ranges::count_if(
+            TakeJournal(), [](const std::string& call) { return call.starts_with("sound CreatureStep"); });
         EXPECT_GE(steps, 2) << "in second " << second;
         EXPECT_LE(steps, 6) << "in second " << second;
     }
