@@ -28,6 +28,10 @@ constexpr float WallTopSearchHeight = 5;
 constexpr float WallTopInset = 0.05f;
 constexpr float FallbackRadius = 3;
 constexpr float EdgeTolerance = 0.05f;
+/// Steeper than this, a surface is a face that a foot goes down rather than stands on.
+constexpr float MinStandingNormalY = 0.5f;
+/// How far off a face the ray down it starts, so that it misses the face itself.
+constexpr float FaceInset = 0.05f;
 
 // A foot whose way is blocked slides to the obstacle if that is near, and otherwise jumps there.
 constexpr float MaxSlideDistance = 0.5f;
@@ -157,8 +161,13 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const CreatureSettings& stage = _creature->CurrentSettings();
     const Host::Vec3 jitter = Host::OnGround(Host::Random::InsideUnitCircle()) * stage.StepRandomCircleRadius();
 
-    if (const auto wall = Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
-                                                 stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)) {
+    // Only a leg that steps the way the creature is steered looks for a wall to climb; one that steps at random, as on
+    // the way to the exit's pad, would find the walls of a narrow way.
+    const auto wall = _considerMovementState
+                          ? Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
+                                                   stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)
+                          : std::nullopt;
+    if (wall) {
         const Host::Vec3 above = wall->point + Host::Up * WallTopSearchHeight - wall->normal * WallTopInset;
         if (auto top = Host::Physics::Raycast(above, Host::Down, RayLength, ~_ignoreLayersForClimb)) {
             return top;
@@ -175,7 +184,18 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
         // the hip has seen the foothold itself then.
         const auto seen = FirstSurfaceTowards(ground->point);
         const float reach = Host::Distance(_startPointLogic->Position(), ground->point) + EdgeTolerance;
-        return seen && Host::Distance(_startPointLogic->Position(), seen->point) <= reach ? seen : ground;
+        if (!seen || Host::Distance(_startPointLogic->Position(), seen->point) > reach) {
+            return ground;
+        }
+        // A face that hides the foothold, such as a wall beside a narrow way, is not stood on: the foot goes down it to
+        // the floor. Feet go onto a wall's top by the wall check above, once the body is close enough to climb.
+        if (seen->normal.y < MinStandingNormalY) {
+            if (auto below = Host::Physics::Raycast(seen->point + seen->normal * FaceInset, Host::Down, RayLength,
+                                                    ~_ignoreLayers)) {
+                return below;
+            }
+        }
+        return seen;
     }
     return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength,
                                      ~_ignoreLayers);
