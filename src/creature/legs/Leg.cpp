@@ -82,6 +82,18 @@ void Leg::UpdatePositionByDistance(bool shouldHideShowLeg, const Host::Vec3& dir
     }
 }
 
+void Leg::CatchUp() {
+    const Host::Vec3 steering = _creatureMovement->MovementVector();
+    if (_isLocked || Host::SqrLength(steering) < MinSqrSteering) {
+        return;
+    }
+    MeasureStep();
+    _walkingDirection = Host::Normalized(steering);
+    if (LegIsTooLong()) {
+        TryStep(true);
+    }
+}
+
 void Leg::SetNextPointDirection(int side) {
     if (side == 1 || side == -1) {
         _nextPointDirection = side;
@@ -125,6 +137,12 @@ bool Leg::LegIsInFront() const {
 bool Leg::LegIsTooLong() const {
     const CreatureSettings& stage = _creature->CurrentSettings();
     return _canMove && _currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+}
+
+bool Leg::IsOutOfReach() const {
+    const CreatureSettings& stage = _creature->CurrentSettings();
+    const float length = Host::Distance(Host::Flat(_startPointLogic->Position()), Host::Flat(_endPoint->Position()));
+    return length > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
 }
 
 bool Leg::LegIsLongEnoughAndBehind() const {
@@ -221,8 +239,11 @@ void Leg::TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const {
 void Leg::FixCollisionProblem() {
     const Host::Vec3 foot = _endPoint->Position();
     if (const auto hit = FirstSurfaceTowards(foot)) {
-        const bool isFar = Host::Distance(hit->point, foot) > MaxSlideDistance;
-        StartMoving(isFar ? JumpTo(hit->point, hit->normal, hit->body) : SlideTo(hit->point, hit->normal));
+        if (Host::Distance(hit->point, foot) > MaxSlideDistance) {
+            StartMoving(JumpTo(hit->point, hit->normal, hit->body));
+        } else if (!IsOutOfReach()) {
+            StartMoving(SlideTo(hit->point, hit->normal));
+        }
     }
 }
 
