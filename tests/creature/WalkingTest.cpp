@@ -63,6 +63,26 @@ TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
     }
 }
 
+TEST_F(WalkingTest, InAWayNarrowerThanTheRingTheFeetKeepToItsFloor) {
+    Play();
+    for (const float side : {-1.0f, 1.0f}) {
+        Place("{layer: Wall, BoxCollider: {size: [2, 2.6, 14], center: [0, 1.3, 0]}}", {side * 3, 0, 9});
+    }
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil([] { return Position().z > 6; }, 3));
+    while (Position().z < 14) {
+        RunFrames(1);
+        for (const auto& leg : legs) {
+            const Host::Vec3 foot = leg->EndPoint().Position();
+            if (foot.z > 2.5f) {
+                EXPECT_LT(foot.y, 0.1f) << foot.x << " " << foot.z;
+                EXPECT_LT(std::abs(foot.x), 2.05f) << foot.x << " " << foot.z;
+            }
+        }
+    }
+}
+
 TEST_F(WalkingTest, AnInterruptedShowStillCompletesButAHideThatIsWaitingDoesNot) {
     Start();
     LegRenderer& limb = Hero().Legs().front()->GetLegRenderer();

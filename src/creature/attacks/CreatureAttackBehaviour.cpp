@@ -4,6 +4,7 @@
 #include "creature/body/Creature.h"
 #include "creature/catalogues/Upgrade.h"
 #include "creature/fever/FeverMode.h"
+#include "creature/legs/Leg.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Physics.h"
 #include "services/input/IInputService.h"
@@ -149,6 +150,12 @@ void CreatureAttackBehaviour::Attack(World::IAttackable& attackable, CreatureAtt
 
 void CreatureAttackBehaviour::FinishAttack() {
     _isInAttack = false;
+    // The body leaps where its legs cannot step; those it has left behind step at once.
+    for (const auto& leg : _creature->Legs()) {
+        if (leg->GetObject().ActiveInHierarchy()) {
+            leg->CatchUp();
+        }
+    }
     FinishedAttack.Raise();
     _attackTrigger->SetEnabled(true);
 }

@@ -52,7 +52,11 @@ void CreatureSystems::RegrowLegs() {
     for (const auto& leg : _creature->Legs()) {
         if (leg->GetObject().ActiveSelf()) {
             leg->UpdatePositionByDistance(false, Host::Random::Pick(ReplantDirections));
-            leg->GetLegRenderer().ShowLeg({leg.Get(), [shown = leg.Get()] { shown->SetFrozen(false); }});
+            // The creature walks on while the legs grow back, and a leg that it left behind steps as soon as it may.
+            leg->GetLegRenderer().ShowLeg({leg.Get(), [shown = leg.Get()] {
+                                               shown->SetFrozen(false);
+                                               shown->CatchUp();
+                                           }});
         }
     }
 }

@@ -28,6 +28,10 @@ constexpr float WallTopSearchHeight = 5;
 constexpr float WallTopInset = 0.05f;
 constexpr float FallbackRadius = 3;
 constexpr float EdgeTolerance = 0.05f;
+/// Steeper than this, a surface is a face that a foot goes down rather than stands on.
+constexpr float MinStandingNormalY = 0.5f;
+/// How far off a face the ray down it starts, so that it misses the face itself.
+constexpr float FaceInset = 0.05f;
 
 // A foot whose way is blocked slides to the obstacle if that is near, and otherwise jumps there.
 constexpr float MaxSlideDistance = 0.5f;
@@ -78,6 +82,18 @@ void Leg::UpdatePositionByDistance(bool shouldHideShowLeg, const Host::Vec3& dir
     }
 }
 
+void Leg::CatchUp() {
+    const Host::Vec3 steering = _creatureMovement->MovementVector();
+    if (_isLocked || Host::SqrLength(steering) < MinSqrSteering) {
+        return;
+    }
+    MeasureStep();
+    _walkingDirection = Host::Normalized(steering);
+    if (LegIsTooLong()) {
+        TryStep(true);
+    }
+}
+
 void Leg::SetNextPointDirection(int side) {
     if (side == 1 || side == -1) {
         _nextPointDirection = side;
@@ -123,6 +139,12 @@ bool Leg::LegIsTooLong() const {
     return _canMove && _currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
 }
 
+bool Leg::IsOutOfReach() const {
+    const CreatureSettings& stage = _creature->CurrentSettings();
+    const float length = Host::Distance(Host::Flat(_startPointLogic->Position()), Host::Flat(_endPoint->Position()));
+    return length > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+}
+
 bool Leg::LegIsLongEnoughAndBehind() const {
     return _canMove && _currentStepLength > _creature->CurrentSettings().StepMaxAllowedLength() &&
            (_creature->IsClimbing() || LegIsBehind());
@@ -157,8 +179,13 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const CreatureSettings& stage = _creature->CurrentSettings();
     const Host::Vec3 jitter = Host::OnGround(Host::Random::InsideUnitCircle()) * stage.StepRandomCircleRadius();
 
-    if (const auto wall = Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
-                                                 stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)) {
+    // Only a leg that steps the way the creature is steered looks for a wall to climb; one that steps at random, as on
+    // the way to the exit's pad, would find the walls of a narrow way.
+    const auto wall = _considerMovementState
+                          ? Host::Physics::Raycast(_creatureMovement->GetTransform().Position(), _walkingDirection,
+                                                   stage.StepDistanceToWallCheck(), ~_ignoreLayersForClimb)
+                          : std::nullopt;
+    if (wall) {
         const Host::Vec3 above = wall->point + Host::Up * WallTopSearchHeight - wall->normal * WallTopInset;
         if (auto top = Host::Physics::Raycast(above, Host::Down, RayLength, ~_ignoreLayersForClimb)) {
             return top;
@@ -175,7 +202,18 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
         // the hip has seen the foothold itself then.
         const auto seen = FirstSurfaceTowards(ground->point);
         const float reach = Host::Distance(_startPointLogic->Position(), ground->point) + EdgeTolerance;
-        return seen && Host::Distance(_startPointLogic->Position(), seen->point) <= reach ? seen : ground;
+        if (!seen || Host::Distance(_startPointLogic->Position(), seen->point) > reach) {
+            return ground;
+        }
+        // A face that hides the foothold, such as a wall beside a narrow way, is not stood on: the foot goes down it to
+        // the floor. Feet go onto a wall's top by the wall check above, once the body is close enough to climb.
+        if (seen->normal.y < MinStandingNormalY) {
+            if (auto below = Host::Physics::Raycast(seen->point + seen->normal * FaceInset, Host::Down, RayLength,
+                                                    ~_ignoreLayers)) {
+                return below;
+            }
+        }
+        return seen;
     }
     return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength,
                                      ~_ignoreLayers);
@@ -201,8 +239,11 @@ void Leg::TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const {
 void Leg::FixCollisionProblem() {
     const Host::Vec3 foot = _endPoint->Position();
     if (const auto hit = FirstSurfaceTowards(foot)) {
-        const bool isFar = Host::Distance(hit->point, foot) > MaxSlideDistance;
-        StartMoving(isFar ? JumpTo(hit->point, hit->normal, hit->body) : SlideTo(hit->point, hit->normal));
+        if (Host::Distance(hit->point, foot) > MaxSlideDistance) {
+            StartMoving(JumpTo(hit->point, hit->normal, hit->body));
+        } else if (!IsOutOfReach()) {
+            StartMoving(SlideTo(hit->point, hit->normal));
+        }
     }
 }
 

@@ -31,6 +31,9 @@ public:
     void TryStep(bool shouldHideShowLeg);
     /// Steps in the given direction unless the foot is still under the hip.
     void UpdatePositionByDistance(bool shouldHideShowLeg, const Host::Vec3& direction);
+    /// Steps at once the way the creature is steered, if the body has gone too far from the foot: for a leg that was
+    /// held while the creature moved on, as while it regrows its legs.
+    void CatchUp();
     /// The side, +1 or -1, to which the next foothold is turned.
     void SetNextPointDirection(int side);
     /// Moves the foot onto whatever has come between it and the hip.
@@ -58,6 +61,9 @@ public:
 
 private:
     void MeasureStep();
+    /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it: a slide may be
+    /// hidden again at once, and a leg that keeps sliding never gets its turn to step.
+    bool IsOutOfReach() const;
     Host::Vec3 MotionSinceDecision() const;
     Host::Vec3 SearchOrigin(const Host::Vec3& direction) const;
     std::optional<Host::RaycastHit> TryGetGroundPosition() const;
