@@ -90,7 +90,11 @@ void Leg::CatchUp() {
     MeasureStep();
     _walkingDirection = Host::Normalized(steering);
     if (LegIsTooLong()) {
-        TryStep(true);
+        // Drawn in, a leg stretched this far would sweep the floor behind the body: it goes at once and grows out to
+        // its new foothold, as the legs do after a leap.
+        _legRenderer->HideLegWithDuration(0, 0);
+        TryStep(false);
+        ShowLeg();
     }
 }
 
