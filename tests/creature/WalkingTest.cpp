@@ -47,6 +47,26 @@ TEST_F(WalkingTest, ItClimbsAWallAndComesDownTheFarSide) {
     EXPECT_FALSE(Hero().IsClimbing());
 }
 
+TEST_F(WalkingTest, FeetLeftOnAWallsTopLetGoOfItRatherThanClingToTheFarFace) {
+    Play();
+    // The creature has come down the wall's far side, a step beyond it, and its feet are still on the top.
+    const Host::Vec3 face = Host::Flat(Position()) + Host::Vec3(0, 0, -1);
+    Place("{layer: Wall, BoxCollider: {size: [12, 2.6, 1], center: [0, 1.3, 0]}}", {0, 0, -1.5});
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        legs[i]->EndPoint().SetPosition(face + Host::Vec3(static_cast<float>(i) * 0.2f - 0.8f, 2.6f, -0.6f));
+    }
+    Steer({0, 1});
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        const auto onTheFace = std::ranges::count_if(legs, [&](const auto& leg) {
+            const Host::Vec3 foot = leg->EndPoint().Position();
+            return std::abs(foot.z - face.z) < 0.15f && foot.y > 0.2f && foot.y < 2.55f;
+        });
+        EXPECT_LE(onTheFace, 2) << "in frame " << frame;
+    }
+}
+
 TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
     Play({.record = R"({"UpgradesData": {"UpgradeDatas": [{"Id": 0, "Level": 30}]},
                         "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 6}]}})"});

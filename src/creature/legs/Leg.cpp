@@ -211,11 +211,8 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
         }
         // A face that hides the foothold, such as a wall beside a narrow way, is not stood on: the foot goes down it to
         // the floor. Feet go onto a wall's top by the wall check above, once the body is close enough to climb.
-        if (seen->normal.y < MinStandingNormalY) {
-            if (auto below = Host::Physics::Raycast(seen->point + seen->normal * FaceInset, Host::Down, RayLength,
-                                                    ~_ignoreLayers)) {
-                return below;
-            }
+        if (auto below = FloorBelowFace(*seen)) {
+            return below;
         }
         return seen;
     }
@@ -226,6 +223,17 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
 std::optional<Host::RaycastHit> Leg::FirstSurfaceTowards(const Host::Vec3& point) const {
     const Host::Vec3 hip = _startPointLogic->Position();
     return Host::Physics::Raycast(hip, point - hip, RayLength, ~_ignoreLayers);
+}
+
+std::optional<Host::RaycastHit> Leg::FloorBelowFace(const Host::RaycastHit& hit) const {
+    if (hit.normal.y >= MinStandingNormalY) {
+        return std::nullopt;
+    }
+    return Host::Physics::Raycast(hit.point + hit.normal * FaceInset, Host::Down, RayLength, ~_ignoreLayers);
+}
+
+bool Leg::IsBehindTheWay() const {
+    return Host::Dot(Host::Flat(HipToFoot()), _creatureMovement->MovementVector()) < 0;
 }
 
 void Leg::TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const {
@@ -243,6 +251,15 @@ void Leg::TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const {
 void Leg::FixCollisionProblem() {
     const Host::Vec3 foot = _endPoint->Position();
     if (const auto hit = FirstSurfaceTowards(foot)) {
+        // A foot that the body has left behind on a top, as it goes down the far side of a wall, lets go of the top
+        // and goes down the face to the floor; hung on the edge, every such foot would cling to the face at once. A
+        // loose thing is left to the slide: it moves, and its faces are close round the body.
+        if (!hit->body && IsBehindTheWay()) {
+            if (const auto below = FloorBelowFace(*hit)) {
+                StartMoving(JumpTo(below->point, below->normal, below->body));
+                return;
+            }
+        }
         if (Host::Distance(hit->point, foot) > MaxSlideDistance) {
             StartMoving(JumpTo(hit->point, hit->normal, hit->body));
         } else if (!IsOutOfReach()) {

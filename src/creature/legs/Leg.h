@@ -68,6 +68,10 @@ private:
     Host::Vec3 SearchOrigin(const Host::Vec3& direction) const;
     std::optional<Host::RaycastHit> TryGetGroundPosition() const;
     std::optional<Host::RaycastHit> FirstSurfaceTowards(const Host::Vec3& point) const;
+    /// The floor at the foot of a face that a foot must not stand on; nothing if the hit is not such a face.
+    std::optional<Host::RaycastHit> FloorBelowFace(const Host::RaycastHit& hit) const;
+    /// The foot lies behind the way the creature is steered.
+    bool IsBehindTheWay() const;
     void TryApplyForcesToSteppedRigidbody(Host::RigidBody* body) const;
 
     /// Keeps the leg from deciding anew until the routine has ended.
