@@ -67,6 +67,25 @@ TEST_F(WalkingTest, FeetLeftOnAWallsTopLetGoOfItRatherThanClingToTheFarFace) {
     }
 }
 
+TEST_F(WalkingTest, ALegThatALeapCaughtMidStepGoesAtOnceWhenTheLeapEnds) {
+    Play();
+    Steer({0, 1});
+    RunFor(0.5f);
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    Leg& leg = **std::ranges::find_if(legs, [](const auto& candidate) { return candidate->CanMove(); });
+    // The leg sets off on a step, and before its foot comes down the body has leapt far ahead.
+    leg.EndPoint().SetPosition(Host::Flat(Position()) - Host::Vec3(0, 0, 1.5f));
+    ASSERT_TRUE(leg.Tick());
+    ASSERT_FALSE(leg.CanMove());
+    Hero().GetTransform().SetPosition(Position() + Host::Vec3(0, 0, 6));
+    leg.CatchUp();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_LT(Host::Distance(Host::Flat(leg.EndPoint().Position()), Host::Flat(Position())), 3.5f)
+            << "in frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
     Play({.record = R"({"UpgradesData": {"UpgradeDatas": [{"Id": 0, "Level": 30}]},
                         "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 6}]}})"});

@@ -89,9 +89,13 @@ void Leg::CatchUp() {
     }
     MeasureStep();
     _walkingDirection = Host::Normalized(steering);
-    if (LegIsTooLong()) {
+    const CreatureSettings& stage = _creature->CurrentSettings();
+    if (_currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier()) {
         // Drawn in, a leg stretched this far would sweep the floor behind the body: it goes at once and grows out to
-        // its new foothold, as the legs do after a leap.
+        // its new foothold, as the legs do after a leap. A step it began in the leap is given up, for its foothold
+        // was chosen from where the body was then.
+        _delayCoroutine.Stop();
+        _canMove = true;
         _legRenderer->HideLegWithDuration(0, 0);
         TryStep(false);
         ShowLeg();
