@@ -89,8 +89,7 @@ void Leg::CatchUp() {
     }
     MeasureStep();
     _walkingDirection = Host::Normalized(steering);
-    const CreatureSettings& stage = _creature->CurrentSettings();
-    if (_currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier()) {
+    if (_currentStepLength > TooLongLength()) {
         // Drawn in, a leg stretched this far would sweep the floor behind the body: it goes at once and grows out to
         // its new foothold, as the legs do after a leap. A step it began in the leap is given up, for its foothold
         // was chosen from where the body was then.
@@ -142,15 +141,18 @@ bool Leg::LegIsInFront() const {
     return Host::Dot(Host::Flat(HipToFoot()), _creatureMovement->MovementVector()) > 0;
 }
 
-bool Leg::LegIsTooLong() const {
+float Leg::TooLongLength() const {
     const CreatureSettings& stage = _creature->CurrentSettings();
-    return _canMove && _currentStepLength > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+    return stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+}
+
+bool Leg::LegIsTooLong() const {
+    return _canMove && _currentStepLength > TooLongLength();
 }
 
 bool Leg::IsOutOfReach() const {
-    const CreatureSettings& stage = _creature->CurrentSettings();
     const float length = Host::Distance(Host::Flat(_startPointLogic->Position()), Host::Flat(_endPoint->Position()));
-    return length > stage.StepMaxAllowedLength() * stage.StepMaxAllowedLengthMultiplier();
+    return length > TooLongLength();
 }
 
 bool Leg::LegIsLongEnoughAndBehind() const {

@@ -61,6 +61,8 @@ public:
 
 private:
     void MeasureStep();
+    /// The horizontal hip-to-foot length beyond which a leg must step.
+    float TooLongLength() const;
     /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it: a slide may be
     /// hidden again at once, and a leg that keeps sliding never gets its turn to step.
     bool IsOutOfReach() const;
