@@ -251,6 +251,21 @@ TEST_F(Hud, TheKeyBarFillsByKeysAndIgnoresThoseBeyondItsIcons) {
     EXPECT_EQ(bar.Find<Host::Slider>()->Value(), 1);
 }
 
+TEST_F(Hud, TheDistanceBarFollowsTheCreatureToTheDoorAndBack) {
+    Start();
+    BeginPlay();
+    Creature& creature = Find<Creature>();
+    const Host::Vec3 start = creature.GetTransform().Position();
+    const Host::Vec3 door = Find<Game::World::FinishDoor>().GetTransform().Position();
+    const auto& bar = *FindObject("GameplayScreen/ProgressBar").Find<Host::Slider>();
+    // The measure goes by squared distances from the origin.
+    for (const auto& [place, progress] : {std::pair{door, 1.0f}, {door * 0.5f, 0.25f}, {start, 0.0f}}) {
+        creature.GetTransform().SetPosition(place);
+        RunFor(0.5f);
+        EXPECT_NEAR(bar.Value(), progress, 0.03f) << testing::PrintToString(place);
+    }
+}
+
 TEST_F(Hud, ProgressStaysAtNoughtForACreatureThatStartsAtTheDoor) {
     Start();
     auto& holder = *Spawn("LevelProgressionHolder: {}").Find<Game::World::LevelProgressionHolder>();
