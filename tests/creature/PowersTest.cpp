@@ -97,6 +97,30 @@ TEST_F(PowersTest, FromBehindItDecimatesEvenWithANewAttackToShow) {
     EXPECT_EQ(Provoke(0), "Decimate");
 }
 
+TEST_F(PowersTest, TheLegsThatALeapLeftBehindCatchUpWithTheBodyAsItEnds) {
+    PlayWithAttack("Bump");
+    RunFor(0.5f);
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    const auto reaches = [&] {
+        std::vector<float> distances;
+        for (const auto& leg : legs) {
+            distances.push_back(Host::Distance(leg->EndPoint().Position(), Position()));
+        }
+        std::ranges::sort(distances);
+        return distances;
+    };
+    const float rest = reaches()[legs.size() / 2];
+    // The creature is steered at somebody who faces it, and leaps at him from afar.
+    victim = &PlaceDummy({0, 0, 6}, FacingSouth);
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil(IsInAttack, 2));
+    FinishAttack();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_LT(reaches().back(), 1.75f * rest) << "in frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(PowersTest, AFarEnemyMustBeSteeredAtAndOneBehindAWallIsSafe) {
     Play();
     const Attackable& shielded = PlaceDummy({-1.8f, 0, 0});
