@@ -19,7 +19,7 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float InstantReviveDelay = 2;
 constexpr float LayDownDuration = 1.25f;
-/// A body higher than this has been lifted again since it was laid down.
+/// A body higher than this is not down on the ground.
 constexpr float LiftedAboveFloor = 0.1f;
 } // namespace
 
@@ -110,7 +110,8 @@ void CreatureDeath::OnCreatureStartedAttack(CreatureAttack& attack) {
 }
 
 void CreatureDeath::OnCreatureFinishedAttack() {
-    // An attack that ends on a dead creature has given it its movement back, and lifted its body off the floor.
+    // An attack that ends on a dead creature may have given it its movement back and lifted its body: one that is not
+    // down on the ground lies down again.
     if (_isDead && _creature->VisualTransform().Position().y > LiftedAboveFloor) {
         KillCreature();
     }
