@@ -312,15 +312,26 @@ TEST_F(PowersTest, FeverSpeedsProtectsRecoloursAndEnds) {
     EXPECT_EQ(Record().PlayerData.FeverProgress, 0);
 }
 
-TEST_F(PowersTest, DyingInAnAttackLeavesItDeadAndStill) {
-    PlayWithAttack("Bump");
+class DyingInAttackTest : public PowersTest, public testing::WithParamInterface<std::string> {};
+
+// Whether the attack ends before the body is down or after, and whatever it gave back on the way.
+TEST_P(DyingInAttackTest, LeavesItDeadAndStill) {
+    PlayWithAttack(GetParam());
     Provoke(FacingSouth);
     HeroHealth().TakeDamage(Lethal);
     FinishAttack();
     EXPECT_FALSE(Hero().GetCreatureMovement().Enabled());
+    EXPECT_FALSE(Hero().GetCreatureAttackBehaviour().Enabled());
+    const Host::Vec3 place = Position();
+    Steer({0, 1});
     RunFor(2);
+    EXPECT_EQ(Position(), place);
     EXPECT_LT(Hero().VisualTransform().Position().y, 0.2f);
 }
+
+// Those that let the creature be hurt.
+INSTANTIATE_TEST_SUITE_P(Kinds, DyingInAttackTest, testing::Values("Bump", "Bomb", "Electrocute", "Throw", "PushThrow"),
+                         [](const auto& row) { return row.param; });
 
 /// A level ends in the middle of something that has tweens, callbacks or shared materials in its hands.
 class InterruptionTest : public PowersTest, public testing::WithParamInterface<std::tuple<std::string, Ending>> {
