@@ -2,9 +2,11 @@
 
 #include "creature/attacks/CreatureAttack.h"
 #include "creature/catalogues/Upgrade.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
+#include "regional/dialogs/SettingsPanel.h"
 #include "regional/dialogs/TouchLong.h"
 #include "regional/toolbox/ForbiddenWords.h"
 #include "regional/toolbox/Highlighters.h"
@@ -81,6 +83,14 @@ TEST_F(Dialogs, ARefusedTrialStaysOnOfferUntilTheLevelEnds) {
 
 TEST_F(Dialogs, TheExitDialogGivesTimeBackOrSavesAndQuits) {
     Start({.record = PastTheShopTutorial, .level = 4});
+    struct Stranger : Host::Owner {
+    } stranger;
+    int strangerHeard = 0;
+    for (const auto button : {"btn_sure", "btn_stay", "btn_close"}) {
+        FindObject(std::string("QuitScreen/") + button).Find<Host::Button>()->Clicked.Add(&stranger, [&] {
+            ++strangerHeard;
+        });
+    }
     Host::Time::SetScale(0.5f);
     Press(Host::Key::Escape);
     Press(Host::Key::Escape);
@@ -93,6 +103,7 @@ TEST_F(Dialogs, TheExitDialogGivesTimeBackOrSavesAndQuits) {
     Press(Host::Key::Escape);
     Tap("QuitScreen/btn_sure");
     EXPECT_TRUE(engine.WantsToQuit());
+    EXPECT_EQ(strangerHeard, 0);
     std::string saved;
     std::getline(std::ifstream(saveFolder.Path() / "save.json"), saved, '\0');
     EXPECT_THAT(saved, testing::HasSubstr("4321"));
@@ -104,14 +115,23 @@ TEST_F(Dialogs, TheSettingsSwapThePushSlotForTheBannerAndHideWhatTheChannelLacks
     Tap("SettingsButton");
     EXPECT_THAT(TakeJournal(),
                 testing::AllOf(Contains("closeAd mini_video"), Contains(StartsWith("openNativeAd load_msg"))));
-    for (const auto hidden : {"SettingsPanel/Mail", "SettingsPanel/btn_moreGame", "SettingsPanel/GM"}) {
+    for (const auto hidden :
+         {"SettingsPanel/hiddenText", "SettingsPanel/Mail", "SettingsPanel/btn_moreGame", "SettingsPanel/GM"}) {
         EXPECT_FALSE(IsShown(hidden)) << hidden;
     }
 
-    Tap("SettingsPanel/closeButton");
+    // The backdrop keeps the menu from being touched, and only the gear closes the panel, turning back as it does.
+    const auto& playButton = FindObject("MainMenuScreen/playButton");
+    EXPECT_EQ(Host::Widgets::TouchTakerAt(Host::Widgets::ScreenCentre(playButton))->Name(), "bg");
+    Tap("SettingsPanel/bg");
+    RunFor(0.5f);
+    EXPECT_TRUE(Find<SettingsPanel>().IsOpened());
+    Tap("SettingsButton");
+    EXPECT_FALSE(Find<SettingsPanel>().IsOpened());
     EXPECT_THAT(TakeJournal(), testing::Not(Contains(testing::HasSubstr("mini_video"))));
     RunFor(0.5f);
     EXPECT_THAT(TakeJournal(), Contains(testing::HasSubstr("mini_video")));
+    EXPECT_NEAR(std::abs(FindObject("SettingsButton/Icon").GetTransform().LocalRotation().w), 1, 1e-4f);
     BeginPlay();
 }
 
@@ -131,7 +151,7 @@ TEST_P(AdFreeModes, RewardsComeAtOnceAndNoAdvertIsShown) {
         Tap("SettingsPanel/removeAdsButton");
     }
     TakeJournal();
-    Tap("SettingsPanel/closeButton");
+    Tap("SettingsButton");
     RunFor(1);
 
     Tap("Upgrades/Speed/button");

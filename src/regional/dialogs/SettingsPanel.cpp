@@ -21,7 +21,7 @@ void SettingsPanel::Describe(Host::Fields& fields) {
     fields.Required("rectTransform", _rectTransform);
     fields.Required("bg", _bg);
     fields.Required("panel", _panel);
-    fields.Optional("closeButtons", _closeButtons);
+    fields.Required("hiddenText", _hiddenText);
     fields.Required("Mail", _mail);
     fields.Required("privacyButton", _privacyButton);
     fields.Required("userDataButton", _userDataButton);
@@ -58,14 +58,12 @@ void SettingsPanel::Hide() {
 }
 
 void SettingsPanel::OnCreate() {
+    _hiddenText->GetObject().SetActive(false);
     _mail->GetObject().SetActive(VeskAdsManager::isVivo() || VeskAdsManager::isOppo());
     _btnMoreGame->GetObject().SetActive(VeskAdsManager::isOppo());
     _mail->SetText("反馈邮箱：" + Host::RegionalKit().ConfigValue("Email"));
     _gm->SetActive(VeskAdsManager::IsTest());
 
-    for (const auto& button : _closeButtons) {
-        button->Clicked.Add(this, &SettingsPanel::Hide);
-    }
     _privacyButton->Clicked.Add(this, &SettingsPanel::Privicy_Click);
     _userDataButton->Clicked.Add(this, &SettingsPanel::UserData_Click);
     _btnMoreGame->Clicked.Add(this, &SettingsPanel::MoreGame_Click);
