@@ -37,11 +37,13 @@ protected:
 
 using Toolbox = Testing::ScreenTest;
 
-TEST(TrialSchedule, AMalformedOneLeavesTheBuiltInOneInForce) {
+TEST(TrialSchedule, ItReadsTwoIntegersAndOtherwiseLeavesTheBuiltInOneInForce) {
     const std::vector<int> builtIn{7, 9, 11};
     const std::pair<std::string_view, std::vector<int>> cases[] = {
-        {"2#4", {2, 6, 10}}, {"5#0", {5}},      {"7#2", builtIn}, {"3", builtIn},     {"3#", builtIn},
-        {"3#-1", builtIn},   {"-3#1", builtIn}, {"a#b", builtIn}, {"3#1#1", builtIn}, {"99999999999#1", builtIn},
+        {"2#4", {2, 6, 10}},  {"5#0", {5}},         {"7#2", builtIn},           {" +4 #\t3\n", {4, 7, 10}},
+        {"3#-4", {3, 7, 11}}, {"-3#5", {2, 7, 12}}, {"10#1#1", {10, 11, 12}},   {"3", builtIn},
+        {"3#", builtIn},      {"a#b", builtIn},     {"3#2a", builtIn},          {"+-3#1", builtIn},
+        {"- 3#1", builtIn},   {"3 1#1", builtIn},   {"99999999999#1", builtIn},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<int> levels;
@@ -173,7 +175,7 @@ TEST_F(Dialogs, TestersGetCoinsLevelsAndTheDebugScreen) {
     Tap("SettingsPanel/addCoinButton");
     EXPECT_EQ(Coins(), coins + 50000);
 
-    const std::pair<std::string, int> skips[] = {{"", 2}, {"0", 2}, {"-4", 2}, {"3.5", 2}, {"12", 12}};
+    const std::pair<std::string, int> skips[] = {{"", 2}, {"0", 2}, {"-4", 2}, {"3.5", 2}, {" +5 ", 5}, {"12", 12}};
     for (const auto& [text, level] : skips) {
         Find<Host::TextInput>().SetText(text);
         Tap("SettingsPanel/skipLevelButton");
@@ -265,11 +267,24 @@ TEST_F(Toolbox, ASingletonIsMadeOnDemandAndAgainAfterItsEnd) {
 }
 
 TEST_F(Toolbox, ForbiddenWordsAreFoundWhateverTheirCaseAndSpacing) {
-    for (const auto name : {"xADMINx", "Game Master", "gamemaster", "我是管　理员"}) {
-        EXPECT_EQ(Orvo::ForbiddenWords::CheckedName(name, "Player"), "Player") << name;
-    }
-    for (const auto name : {"", "Karvel", "Cheap", "Passing oneself off as staff"}) {
-        EXPECT_FALSE(Orvo::ForbiddenWords::isForbidden(name)) << name;
+    const std::pair<std::string_view, bool> names[] = {
+        {"xADMINx", true},
+        {"Game Master", true},
+        {"gamemaster", true},
+        {"GAME\tMASTER\r\n", true},
+        {"game\u2003mas\u00A0ter", true},
+        {"我是管\u3000理员", true},
+        {"Главный АдМиН", true},
+        {"МОДЕРАТОР", true},
+        {"", false},
+        {" \u3000 ", false},
+        {"Karvel", false},
+        {"Cheap", false},
+        {"Passing oneself off as staff", false},
+        {"ａｄｍｉｎ", false},
+    };
+    for (const auto& [name, isForbidden] : names) {
+        EXPECT_EQ(Orvo::ForbiddenWords::CheckedName(name, "Player"), isForbidden ? "Player" : name) << name;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "host/tweens/Tweens.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/TextInput.h"
-#include "regional/WholeNumber.h"
+#include "regional/Integer.h"
 #include "regional/ads/VeskAdsManager.h"
 #include "regional/ads/VeskPushItem.h"
 #include "ui/offers/FlyingMoneyButton.h"
@@ -101,7 +101,8 @@ void SettingsPanel::AddCoin_Click() {
 }
 
 void SettingsPanel::SkinpLel_Click() {
-    if (const auto level = ParseWholeNumber(_inputField->GetText()); level && *level >= 1) {
+    // The record holds only levels that exist.
+    if (const auto level = ParseInteger(_inputField->GetText()); level && *level >= 1) {
         _mainMenu->SkipLevel(std::min(*level, Data::ProgressData::HighestLevel));
     }
 }
