@@ -4,11 +4,13 @@
 #include "creature/catalogues/Upgrade.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/CanvasGroup.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
 #include "regional/dialogs/SettingsPanel.h"
 #include "regional/dialogs/TouchLong.h"
 #include "regional/toolbox/ForbiddenWords.h"
+#include "regional/toolbox/GuideManager.h"
 #include "regional/toolbox/Highlighters.h"
 #include "regional/toolbox/Panels.h"
 #include "regional/toolbox/PauseManager.h"
@@ -234,15 +236,32 @@ children:
   Other: {Button: {}}
   A: {RectTransform: {size: 100, position: [-200, 0]}, Button: {}}
   B: {RectTransform: {size: 100, position: [200, 0]}, Button: {}}
+  C: {RectTransform: {size: 100, position: [0, 300]}, Button: {}}
+  Hint: {active: false, RectTransform: {}}
+  Ak: {GuidAkManager: {guid: [D]}, children: {D: {RectTransform: {size: 100}}}}
 )");
     const auto takerOver = [](std::string_view name) {
         return Host::Widgets::TouchTakerAt(Host::Widgets::ScreenCentre(FindObject(name)))->Name();
     };
+    auto& guide = Guider::GuideManager::inst();
+    guide.appendTargets().push_back(FindObject("C").Find<Host::RectTransform>());
+    guide.guideContents().push_back(&FindObject("Hint"));
     GuidManager::instance->Display(1);
     EXPECT_EQ(takerOver("A"), "GuideMask");
     EXPECT_EQ(takerOver("B"), "B");
+    EXPECT_EQ(takerOver("C"), "C");
+    EXPECT_TRUE(IsShown("Hint"));
     GuidManager::instance->Hide();
     EXPECT_EQ(takerOver("B"), "Other");
+    EXPECT_FALSE(IsShown("Hint"));
+    EXPECT_TRUE(guide.appendTargets().empty() && guide.guideContents().empty());
+
+    // The second highlighter remembers its step for the whole run, apart from the first.
+    EXPECT_EQ(GuidAkManager::currentIndex(), -1);
+    GuidAkManager::Instance->Display(0);
+    EXPECT_EQ(GuidAkManager::currentIndex(), 0);
+    EXPECT_EQ(GuidManager::instance->currentIndex(), 1);
+    EXPECT_EQ(takerOver("A"), "GuideMask");
 }
 
 TEST_F(Toolbox, ADelayedButtonThatWasCutShortStillGrowsToItsSize) {
