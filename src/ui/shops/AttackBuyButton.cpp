@@ -34,6 +34,7 @@ void AttackBuyButton::Describe(Host::Fields& fields) {
     fields.Required("levelRequiredText", _levelRequiredText);
     fields.Required("titleText", _titleText);
     fields.Required("priceText", _priceText);
+    fields.Required("freeAdText", _freeAdText);
     fields.Required("priceTag", _priceTag);
     fields.Required("unlockedText", _unlockedText);
 }
@@ -80,7 +81,7 @@ void AttackBuyButton::UpdateVisuals() {
     _attackIconImage->SetActive(!isLocked);
     _levelRequiredText->GetObject().SetActive(isLocked);
     _priceTag->SetActive(isForCoins || (isForSale && !isForAdvert));
-    _adsButton->GetObject().SetActive(isForAdvert);
+    _freeAdText->GetObject().Parent()->SetActive(isForAdvert);
     _unlockedText->SetActive(isBought);
 
     _levelRequiredText->SetText(fmt::format("关卡 {}", _creatureAttack->LevelRequired()));

@@ -49,6 +49,8 @@ private:
     Host::Ref<Host::Text> _levelRequiredText;
     Host::Ref<Host::Text> _titleText;
     Host::Ref<Host::Text> _priceText;
+    /// The free-by-advert label. Its parent is the advert element, shown while the advert is ready.
+    Host::Ref<Host::Text> _freeAdText;
     /// The price with its plate.
     Host::Ref<Host::Object> _priceTag;
     Host::Ref<Host::Object> _unlockedText;

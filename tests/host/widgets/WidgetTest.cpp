@@ -318,9 +318,9 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
 )");
     On<Image>("Clock").SetFillAmount(0.625f);
     On<Image>("Bar").SetFillAmount(0.25f);
-    GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"),
-                                      &On<RectTransform>("Wide"), &On<RectTransform>("Word")},
-                                     false);
+    GuideMask::Create(1, Black).Show(
+        {&On<RectTransform>("Clock"), &On<RectTransform>("Bar"), &On<RectTransform>("Wide")}, {},
+        {&On<RectTransform>("Word")}, false);
     display.Draw();
     const Snapshot picture = display.Read();
 
