@@ -150,6 +150,19 @@ TEST_F(GuardTest, RestsOffScreen) {
     EXPECT_TRUE(RunUntil([&] { return guard.GetTransform().Position().x > 4; }));
 }
 
+TEST_F(GuardTest, AGuardStoppedInTheLastStepsToAPointComesToRest) {
+    creature->UpdateVisibilityForEnemy(false);
+    auto& guard = Place<Enemy>("Guard", 6, 0, "children: {Path: {children: {P1: {position: [0, 0, 2.5]}}}}");
+    const Host::RigidBody& body = *guard.GetObject().Find<Host::RigidBody>();
+    ASSERT_TRUE(RunUntil([&] { return Host::Length(body.Velocity()) > 0.3f; }, 4)) << "the body carries it at the end";
+
+    guard.SetEnabled(false); // as when it leaves the screen, or is attacked
+    const Host::Vec3 stop = guard.GetTransform().Position();
+    RunFor(2);
+    EXPECT_THAT(guard.GetTransform().Position(), IsNear(stop, 0.3));
+    EXPECT_LT(Host::Length(body.Velocity()), 0.01f);
+}
+
 TEST_F(GuardTest, ACameraStopsOnTheCreatureAndSendsTheGuardsWithinReach) {
     auto& near = Place<Enemy>("Guard", 3, 8);
     auto& far = Place<Enemy>("Guard", 0, 20);

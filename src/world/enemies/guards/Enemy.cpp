@@ -146,13 +146,6 @@ void Enemy::OnPhysicsStep() {
     rigid->SetVelocity(current_move);
 }
 
-void Enemy::OnDisable() {
-    // Nothing else would ever brake the body.
-    if (rigid) {
-        rigid->SetVelocity(Host::Zero);
-    }
-}
-
 void Enemy::UpdateAlert() {
     if (state_timer < alert_wait_time) {
         FaceToward(alert_target);

@@ -53,7 +53,6 @@ public:
 private:
     void OnUpdate() override;
     void OnPhysicsStep() override;
-    void OnDisable() override;
     void OnDestroy() override { LeaveRoster(); }
 
     void UpdateAlert();
