@@ -13,7 +13,6 @@
 #include "services/publisher/IAdvertisingService.h"
 #include "services/runtime/IHapticsService.h"
 #include "ui/Adverts.h"
-#include "ui/feedback/Burst.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -37,7 +36,6 @@ void AttackBuyButton::Describe(Host::Fields& fields) {
     fields.Required("priceText", _priceText);
     fields.Required("priceTag", _priceTag);
     fields.Required("unlockedText", _unlockedText);
-    fields.Required("burst", _burst);
 }
 
 void AttackBuyButton::Construct(IHapticsService& hapticsService, IAdvertisingService& advertisingService) {
@@ -48,7 +46,6 @@ void AttackBuyButton::Construct(IHapticsService& hapticsService, IAdvertisingSer
 void AttackBuyButton::OnCreate() {
     _button->Clicked.Add(this, &AttackBuyButton::OnBuyClick);
     _adsButton->Clicked.Add(this, &AttackBuyButton::OnAdsButtonClick);
-    _creatureAttack->Unlocked.Add(this, [this] { _burst->Play(); });
 }
 
 void AttackBuyButton::OnEnable() {

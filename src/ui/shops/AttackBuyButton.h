@@ -16,8 +16,6 @@ class CreatureAttack;
 
 namespace Karvel::Scripts::UI {
 
-class Burst;
-
 /// One cell of the attack shop: locked until the attack's level, then for sale, then bought.
 class AttackBuyButton final : public Host::Component {
 public:
@@ -54,7 +52,6 @@ private:
     /// The price with its plate.
     Host::Ref<Host::Object> _priceTag;
     Host::Ref<Host::Object> _unlockedText;
-    Host::Ref<Burst> _burst;
     IHapticsService* _hapticsService = nullptr;
     IAdvertisingService* _advertisingService = nullptr;
     bool _currentRewardedAvailability = false;
