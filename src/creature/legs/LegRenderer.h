@@ -17,6 +17,8 @@ public:
 
     std::span<const Host::Ref<LegRenderer>> SubLegs() const { return _subLegs; }
     float HideDuration() const;
+    /// How far the line is drawn out: 0 hidden, 1 out to the foot.
+    float VisibleFraction() const { return _maxT; }
 
     void ShowLeg(Host::Callback<> onComplete = {});
     void HideLeg(Host::Callback<> onComplete = {});
