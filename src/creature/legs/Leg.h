@@ -61,6 +61,8 @@ public:
 
 private:
     void MeasureStep();
+    /// How many times quicker than at its stage's own speed a step is: 1 at that speed.
+    float StepPace() const;
     /// The horizontal hip-to-foot length beyond which a leg must step.
     float TooLongLength() const;
     /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it: a slide may be
