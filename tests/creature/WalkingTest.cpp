@@ -135,6 +135,26 @@ TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {
     }
 }
 
+TEST_F(WalkingTest, ACreatureThatBoughtSpeedKeepsMostOfItsLegsOnShow) {
+    Play({.record = R"({"UpgradesData": {"UpgradeDatas": [{"Id": 0, "Level": 30}]},
+                        "SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 6}]}})"});
+    Steer({0, 1});
+    RunFor(0.5f);
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    int mostlyDrawn = 0;
+    constexpr int Frames = 60;
+    for (int frame = 0; frame < Frames; ++frame) {
+        RunFrames(1);
+        const auto drawn = std::ranges::count_if(
+            legs, [](const auto& leg) { return leg->GetLegRenderer().VisibleFraction() >= 0.5f; });
+        mostlyDrawn += drawn * 4 >= std::ssize(legs) * 3;
+        for (const auto& leg : legs) {
+            EXPECT_THAT(leg->EndPoint().Position(), IsNear(Position(), 5.5)) << "in frame " << frame;
+        }
+    }
+    EXPECT_GE(mostlyDrawn, Frames * 9 / 10) << "frames in which three legs in four are drawn at least half way";
+}
+
 TEST_F(WalkingTest, InAWayNarrowerThanTheRingTheFeetKeepToItsFloor) {
     Play();
     for (const float side : {-1.0f, 1.0f}) {

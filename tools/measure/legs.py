@@ -1,7 +1,8 @@
 """How far the creature's legs trail: a player who turns hard at random every half second on a few levels, and the
 farthest foot's distance from the creature in each frame of play, over the median distance of the feet from it at the
-first main menu. The aim is at most 2.2 in 99% of the frames and never more than 3. Frames in which an attack has taken
-the legs are left out and counted.
+first main menu. The aim is at most 2.2 in 99% of the frames and never more than 3. Beside it, how many of the legs in
+use are drawn at least half way out in each frame: the aim is three quarters in the median frame, and half in the
+5th-percentile frame. Frames in which an attack has taken the legs are left out and counted.
 
 Usage: legs.py [SECONDS [SEEDS...]]: how long each level is played (60) and the seeds (1 to 8). In the environment:
 LEVELS, the levels ("3 4 24 38"); SPEED, the level of the speed upgrade (1); SKIN_ROW, the row of the default skin's
@@ -28,10 +29,15 @@ TURN_EVERY = 0.5
 SPEED_UPGRADE = 0
 DEFAULT_SKIN = 0
 REFUSED_DRAG = "no touch reaches the joystick"
+HALF_DRAWN = 0.5
 
 
 def farthest(state):
     return max(math.dist(state["position"], foot) for foot in state["feet"])
+
+
+def drawn(state):
+    return sum(fraction >= HALF_DRAWN for fraction in state["legsDrawn"]) / len(state["legsDrawn"])
 
 
 def median(values):
@@ -46,12 +52,13 @@ def percentile(values, percent):
 
 
 def run(job):
-    """The reach at the menu, the farthest foot over it in each frame of play, and how many frames an attack took."""
+    """The reach at the menu, the farthest foot over it and the share of legs drawn in each frame of play, and how many
+    frames an attack took."""
     level, seed = job
     turns = random.Random(seed * 1000 + level)
     record = {"UpgradesData": {"UpgradeDatas": [{"Id": SPEED_UPGRADE, "Level": SPEED}]},
               "SkinsData": {"SkinDatas": [{"Id": DEFAULT_SKIN, "IsUnlocked": True, "UpgradeLevel": SKIN_ROW}]}}
-    ratios, attacking = [], 0
+    ratios, shares, attacking = [], [], 0
     with Playtest(*OPTIONS, "--seed", seed, level=level, record=record) as game:
         menu = game.do("state")
         reach = median(math.dist(menu["position"], foot) for foot in menu["feet"])
@@ -75,18 +82,22 @@ def run(job):
                     attacking += 1
                 else:
                     ratios.append(farthest(state) / reach)
-    return level, seed, reach, ratios, attacking
+                    shares.append(drawn(state))
+    return level, seed, reach, ratios, shares, attacking
 
 
 if __name__ == "__main__":
     with Pool(JOBS) as pool:
         runs = pool.map(run, [(level, seed) for level in LEVELS for seed in SEEDS])
-    every, attacking = [], 0
-    for level, seed, reach, ratios, taken in runs:
+    every, every_share, attacking = [], [], 0
+    for level, seed, reach, ratios, shares, taken in runs:
         every += ratios
+        every_share += shares
         attacking += taken
         print(f"level {level:>2} seed {seed}: reach at the menu {reach:.2f}, {len(ratios):>5} frames of play "
-              f"and {taken:>3} of attacks, farthest foot p99 {percentile(ratios, 99):.2f} max {max(ratios):.2f}")
+              f"and {taken:>3} of attacks, farthest foot p99 {percentile(ratios, 99):.2f} max {max(ratios):.2f}, "
+              f"legs drawn half way median {median(shares):.0%} p5 {percentile(shares, 5):.0%}")
     print(f"speed level {SPEED}, default skin's row {SKIN_ROW}: all {len(every)} frames of play, farthest foot over the "
           f"reach at the menu p99 {percentile(every, 99):.2f}, max {max(every):.2f} (the aim: 2.2 and 3); "
-          f"{attacking} frames of attacks left out")
+          f"legs drawn half way in the median frame {median(every_share):.0%}, in the 5th-percentile frame "
+          f"{percentile(every_share, 5):.0%} (the aim: 75% and 50%); {attacking} frames of attacks left out")

@@ -9,6 +9,7 @@
 #include "creature/body/Creature.h"
 #include "creature/health/Health.h"
 #include "creature/legs/Leg.h"
+#include "creature/legs/LegRenderer.h"
 #include "host/platform/Journal.h"
 #include "host/storage/SaveFile.h"
 #include "host/widgets/Button.h"
@@ -61,10 +62,12 @@ Json ReportState() {
     }
     const auto& creature = Service<Player::Creature>();
     Json feet = Json::array();
+    Json legsDrawn = Json::array();
     for (const auto& leg : creature.Legs()) {
         if (leg->GetObject().ActiveInHierarchy()) {
             const Host::Vec3 foot = leg->EndPoint().Position();
             feet.push_back({Rounded(foot.x), Rounded(foot.y), Rounded(foot.z)});
+            legsDrawn.push_back(Rounded(leg->GetLegRenderer().VisibleFraction()));
         }
     }
     Json enemies = Json::array();
@@ -85,6 +88,7 @@ Json ReportState() {
         {"timeScale", Rounded(Host::Time::Scale())},
         {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
         {"feet", feet},
+        {"legsDrawn", legsDrawn},
         {"attacking", creature.GetCreatureAttackBehaviour().IsInAttack()},
         {"enemies", enemies},
         {"health", Rounded(creature.GetHealth().CurrentHealth())},

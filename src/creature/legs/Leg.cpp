@@ -17,6 +17,8 @@ constexpr float BehindCosine = -0.5f;
 /// The parts of the hide duration after which a foot moves; the rest of the leg is still out then.
 constexpr float StepHideFraction = 0.75f;
 constexpr float JumpHideFraction = 0.2f;
+/// A wait of whole frames that rounding has made a hair longer still takes those frames.
+constexpr float FrameSlack = 0.001f;
 
 // The search for a foothold.
 constexpr float SearchHeight = 10;
@@ -285,11 +287,12 @@ void Leg::StartMoving(Host::Routine routine) {
 }
 
 Host::Routine Leg::StepTo(Host::Vec3 point) {
-    HideLeg();
-    co_await Host::Wait(_legRenderer->HideDuration() * StepHideFraction);
+    const float pace = StepPace();
+    _legRenderer->HideLeg({}, pace);
+    co_await Host::Wait(_legRenderer->HideDuration() * StepHideFraction / pace);
     _endPoint->SetPosition(point);
     if (!_isLocked) {
-        ShowLeg();
+        _legRenderer->ShowLeg({}, pace);
     }
     _canMove = true;
 }
@@ -312,6 +315,21 @@ Host::Routine Leg::SlideTo(Host::Vec3 point, Host::Vec3 normal) {
         co_await Host::NextFrame();
     }
     _canMove = true;
+}
+
+float Leg::StepPace() const {
+    const float pace = _creatureMovement->PaceOverStage();
+    const float frame = Host::Time::DeltaTime();
+    if (frame <= 0) {
+        return pace;
+    }
+    // The scheduler waits its stage's delay over the pace, in whole frames, so at a bought speed the legs come up to
+    // twice as often as at the stage's own speed. A step is quicker by as much, so that no more legs are mid-step at
+    // once, and by the pace again, so that a fast creature keeps most of its legs on show rather than a third of them
+    // drawn short.
+    const auto frames = [frame](float delay) { return std::max(std::ceil(delay / frame - FrameSlack), 1.0f); };
+    const float delay = _creature->CurrentSettings().DelayBetweenLegsUpdate();
+    return pace * frames(delay) / frames(delay / pace);
 }
 
 void Leg::ShowLeg() {

@@ -63,6 +63,8 @@ private:
     /// The leg may decide to step now: it is free, and the creature is steered or the leg does not wait for that.
     bool MayStep() const;
     void MeasureStep();
+    /// How many times quicker than at its stage's own speed a step is: 1 at that speed.
+    float StepPace() const;
     /// The horizontal hip-to-foot length beyond which a leg must step.
     float TooLongLength() const;
     /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it while the leg may

@@ -64,15 +64,15 @@ float LegRenderer::HideDuration() const {
     return _useLocalShowHideDuration ? _hideDuration : _leg->GetCreature().CurrentSettings().LegHideDuration();
 }
 
-void LegRenderer::ShowLeg(Host::Callback<> onComplete) {
+void LegRenderer::ShowLeg(Host::Callback<> onComplete, float pace) {
     for (const auto& subLeg : _subLegs) {
-        subLeg->ShowLeg();
+        subLeg->ShowLeg({}, pace);
     }
     if (const float now = Host::Time::Now(); _shouldPlaySound && now - _lastStepSoundTime >= MinStepSoundInterval) {
         _lastStepSoundTime = now;
         _leg->GetCreature().SfxPlayer().Play(World::AudioClipType::CreatureStep, StepVolume);
     }
-    Show(ShowDuration(), std::move(onComplete));
+    Show(ShowDuration() / pace, std::move(onComplete));
 }
 
 void LegRenderer::ShowLegWithDuration(float duration, Host::Callback<> onComplete) {
@@ -88,12 +88,12 @@ void LegRenderer::Show(float duration, Host::Callback<> onComplete) {
     Run(Animate(1, duration, 0, {Ending::SplashAndIdle, std::move(onComplete)}));
 }
 
-void LegRenderer::HideLeg(Host::Callback<> onComplete) {
+void LegRenderer::HideLeg(Host::Callback<> onComplete, float pace) {
     for (const auto& subLeg : _subLegs) {
-        subLeg->HideLeg();
+        subLeg->HideLeg({}, pace);
     }
     Interrupt();
-    Run(Animate(0, HideDuration(), 0, {Ending::Nothing, std::move(onComplete)}));
+    Run(Animate(0, HideDuration() / pace, 0, {Ending::Nothing, std::move(onComplete)}));
 }
 
 void LegRenderer::HideLegWithDuration(float duration, float delay, Host::Callback<> onComplete) {

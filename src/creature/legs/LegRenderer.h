@@ -17,9 +17,12 @@ public:
 
     std::span<const Host::Ref<LegRenderer>> SubLegs() const { return _subLegs; }
     float HideDuration() const;
+    /// How far the line is drawn out: 0 hidden, 1 out to the foot.
+    float VisibleFraction() const { return _maxT; }
 
-    void ShowLeg(Host::Callback<> onComplete = {});
-    void HideLeg(Host::Callback<> onComplete = {});
+    /// A pace above 1 draws the limb out and in as much faster.
+    void ShowLeg(Host::Callback<> onComplete = {}, float pace = 1);
+    void HideLeg(Host::Callback<> onComplete = {}, float pace = 1);
     void ShowLegWithDuration(float duration, Host::Callback<> onComplete = {});
     void HideLegWithDuration(float duration, float delay, Host::Callback<> onComplete = {});
 
