@@ -172,6 +172,7 @@ TEST_F(EncounterTest, ANinjaLeavesABossAlone) {
 
 TEST_F(EncounterTest, ABossFiresInThreesButNotWhileItIsAttacked) {
     auto& boss = Place<Attackable>("Boss", 0, 6, "rotation: [0, 180, 0]");
+    // In the second round the boss has lost the creature and found it again since its first attack ended.
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(RunUntil([&] { return boss.CanBeAttacked() && BulletsInFlight() == 0; }));
         Teleport(boss.GetTransform().Position().x, boss.GetTransform().Position().z - 5);
@@ -180,7 +181,7 @@ TEST_F(EncounterTest, ABossFiresInThreesButNotWhileItIsAttacked) {
         EXPECT_TRUE(RunUntilCreatureIsHurt());
 
         boss.PrepareForAttack(IAttackable::NoAnimation);
-        EXPECT_EQ(ShotsDuring(1), 0);
+        EXPECT_EQ(ShotsDuring(1), 0) << "round " << round;
         Teleport(20, 0);
         boss.HandlePreAttack(0);
     }
