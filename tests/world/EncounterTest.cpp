@@ -194,12 +194,10 @@ TEST_F(EncounterTest, ABossIsBeatenInThreeRounds) {
 
     std::vector<Host::Vec3> stands;
     for (int round = 1; round <= boss.TotalLives(); ++round) {
-        // The creature stays on its heels, so the boss is already within reach when it arrives.
-        ASSERT_TRUE(RunUntil([&] {
-            const Host::Vec3 behind = body.GetTransform().Position() - body.GetTransform().Forward() * 1.7f;
-            Teleport(behind.x, behind.z);
-            return body.CanBeAttacked();
-        }));
+        // The creature keeps its distance until the boss has arrived, and then comes up behind it.
+        ASSERT_TRUE(RunUntil([&] { return body.CanBeAttacked(); }));
+        const Host::Vec3 behind = body.GetTransform().Position() - body.GetTransform().Forward() * 1.7f;
+        Teleport(behind.x, behind.z);
         stands.push_back(body.GetTransform().Position());
         ASSERT_TRUE(RunUntil([&] { return boss.TimesAttacked() == round; })) << "round " << round;
         EXPECT_FALSE(body.CanBeAttacked());

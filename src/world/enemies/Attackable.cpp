@@ -64,20 +64,6 @@ void Attackable::OnCreate() {
     SetRagdollActive(false);
 }
 
-void Attackable::SetCanBeAttacked(bool canBeAttacked) {
-    const bool couldBeAttacked = std::exchange(_canBeAttacked, canBeAttacked);
-    if (couldBeAttacked || !canBeAttacked) {
-        return;
-    }
-    // Attackers take note of an enemy as it enters their reach, so one that is already inside has to enter anew.
-    for (const auto& collider : _mainColliders) {
-        if (collider->Enabled()) {
-            collider->SetEnabled(false);
-            collider->SetEnabled(true);
-        }
-    }
-}
-
 void Attackable::PrepareForAttack(int animationTrigger) {
     _canBeAttacked = false;
     AttackStarted.Raise(*this);

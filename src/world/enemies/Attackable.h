@@ -35,7 +35,7 @@ public:
 
     bool IsAlive() const override { return _isAlive; }
     bool CanBeAttacked() const override { return _canBeAttacked; }
-    void SetCanBeAttacked(bool canBeAttacked) override;
+    void SetCanBeAttacked(bool canBeAttacked) override { _canBeAttacked = canBeAttacked; }
     bool IsBoss() const override { return _isBoss; }
     Host::Transform& GetTransform() const override { return Component::GetTransform(); }
 
