@@ -1,3 +1,5 @@
+#include "host/physics/Collider.h"
+#include "host/physics/RigidBody.h"
 #include "host/render/Renderer.h"
 #include "host/scene/ObjectBuilder.h"
 #include "world/ArenaTest.h"
@@ -96,6 +98,27 @@ TEST_F(EncounterTest, AnEnemyWithNoParentDropsItsCoinsAtTheRootAndDies) {
     Host::Log::Redirect([](auto, auto) {});
     EXPECT_THAT(
         lines, testing::ElementsAre("An enemy that is a scene's root drops its coins at the root of the active scene"));
+}
+
+TEST_F(EncounterTest, ARagdollWhoseListsAreFilledFromItsBonesIsSwitchedOffAndOnWhole) {
+    Host::Object& victim =
+        Spawn("{include: People/Victim, active: false, Attackable: {ragdollColliders: [], ragdollRigidbodies: []}}");
+    Attackable& enemy = *victim.Find<Attackable>();
+    enemy.SerializeRagdollColliders();
+    enemy.SerializeRagdollRigidbodies();
+    const auto colliders = victim.FindObject("Model")->FindAllInChildren<Host::Collider>();
+    const auto bodies = victim.FindObject("Model")->FindAllInChildren<Host::RigidBody>();
+    ASSERT_GT(colliders.size(), 5);
+    ASSERT_EQ(bodies.size(), colliders.size());
+
+    const auto expectRagdoll = [&](bool isOn) {
+        EXPECT_THAT(colliders, testing::Each(testing::Property(&Host::Collider::Enabled, isOn)));
+        EXPECT_THAT(bodies, testing::Each(testing::Property(&Host::RigidBody::IsKinematic, !isOn)));
+    };
+    victim.SetActive(true);
+    expectRagdoll(false);
+    enemy.TurnOnRagdoll();
+    expectRagdoll(true);
 }
 
 TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfItsFilledLookAndBackAgain) {

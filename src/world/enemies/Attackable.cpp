@@ -142,6 +142,20 @@ void Attackable::SetRagdollActive(bool active) {
     }
 }
 
+void Attackable::SerializeRagdollColliders() {
+    _ragdollColliders.clear();
+    for (Host::Collider* collider : _ragdollParent->GetObject().FindAllInChildren<Host::Collider>()) {
+        _ragdollColliders.emplace_back(collider);
+    }
+}
+
+void Attackable::SerializeRagdollRigidbodies() {
+    _ragdollRigidbodies.clear();
+    for (Host::RigidBody* body : _ragdollParent->GetObject().FindAllInChildren<Host::RigidBody>()) {
+        _ragdollRigidbodies.emplace_back(body);
+    }
+}
+
 Host::Transform& Attackable::AddForceToRagdoll(const Host::Vec3& force, Host::ForceMode mode) {
     Host::RigidBody& body = *Host::Random::Pick(_attachableRigidbodies);
     body.AddForce(force, mode);

@@ -46,6 +46,11 @@ public:
     Host::Transform& AddForceToRagdoll(const Host::Vec3& force, Host::ForceMode mode) override;
     void HandleAttack(bool spawnCoins, bool disable) override;
 
+    /// Authoring aids, for a template whose ragdoll has changed: fill the ragdoll's lists with every collider, and
+    /// every rigid body, under the ragdoll's parent. The game never calls them.
+    void SerializeRagdollColliders();
+    void SerializeRagdollRigidbodies();
+
 private:
     void OnCreate() override;
 
