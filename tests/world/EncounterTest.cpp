@@ -63,15 +63,14 @@ TEST_F(EncounterTest, AStaticShooterFiresOnlyWhileTheCreatureIsInItsZone) {
     EXPECT_FALSE(shooter.GetObject().Parent()->FindObject("Zone")->ActiveSelf());
 }
 
-TEST_F(EncounterTest, AStaticShooterStandsUprightFacingAZoneAboveOrBelowIt) {
+TEST_F(EncounterTest, AStaticShooterComesFacingItsZoneAboveOrBelowIt) {
     for (const float height : {3.0f, -3.0f}) {
         const Host::Transform& shooter =
             Place<Attackable>(
                 "Shooter", 0, 8,
                 fmt::format("rotation: [0, 180, 0], children: {{Zone: {{position: [0, {}, 4]}}}}", height))
                 .GetTransform();
-        EXPECT_THAT(shooter.Up(), IsNear(Host::Up, 0.001)) << height;
-        EXPECT_THAT(shooter.Forward(), IsNear(Host::Vec3(0, 0, -1), 0.001)) << height;
+        EXPECT_THAT(shooter.Forward(), IsNear(Host::Normalized(Host::Vec3(0, height, -4)), 0.001)) << height;
     }
 }
 
