@@ -32,9 +32,10 @@ std::string Suffix(std::size_t index) {
 }
 
 template <class Offset>
-Host::Vec3 FirstNavPoint(const Host::Vec3& center, float radius, int tries, const Offset& drawOffset) {
+Host::Vec3 FirstNavPoint(const Host::Vec3& center, float radius, int tries, const Offset& drawOffset,
+                         int areaMask = Host::Navigation::AllAreas) {
     for (int i = 0; i < tries; ++i) {
-        if (const auto point = Host::Navigation::SamplePosition(center + drawOffset() * radius, radius)) {
+        if (const auto point = Host::Navigation::SamplePosition(center + drawOffset() * radius, radius, areaMask)) {
             return *point;
         }
     }
@@ -56,8 +57,8 @@ void SetAlpha(Host::Image& image, float alpha) {
     image.SetAlpha(alpha);
 }
 
-Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius) {
-    return FirstNavPoint(center, radius, NavPointTries, Host::Random::InsideUnitSphere);
+Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius, int areaMask) {
+    return FirstNavPoint(center, radius, NavPointTries, Host::Random::InsideUnitSphere, areaMask);
 }
 
 Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius, float centerOffsetPercentage, int attempts) {

@@ -42,8 +42,9 @@ void Shuffle(List& list) {
     }
 }
 
-/// A point of the navigation mesh near the centre, or the centre itself when none is found.
-Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius);
+/// A point of the navigation mesh near the centre, in one of the areas of the mask, or the centre itself when none is
+/// found.
+Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius, int areaMask);
 /// The same, sought at least a fraction of the radius away from the centre along every axis.
 Host::Vec3 RandomNavPointInRadius(const Host::Vec3& center, float radius, float centerOffsetPercentage, int attempts);
 

@@ -1,6 +1,8 @@
 #include "core/CustomExtensions.h"
 #include "core/SerializableDictionary.h"
 #include "core/quality/QualityManager.h"
+#include "host/navigation/NavMesh.h"
+#include "host/navigation/NavMeshSurface.h"
 #include "host/render/Graphics.h"
 #include "support/GameTest.h"
 
@@ -47,6 +49,16 @@ TEST_F(Helpers, ShuffleReachesEveryOrder) {
         orders.insert(list);
     }
     EXPECT_THAT(orders, AllOf(SizeIs(6), Each(UnorderedElementsAre(1, 2, 3))));
+}
+
+TEST_F(Helpers, ARandomNavigationPointKeepsToTheAreasOfItsMask) {
+    Spawn("{layer: Ground, position: [0, -0.5, 0], BoxCollider: {size: [12, 1, 12]}}");
+    Spawn("NavMeshSurface: {ground: [Ground]}").Find<Host::NavMeshSurface>()->BuildNavMesh();
+    const Host::Vec3 center(0, 1, 0);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_NE(CustomExtensions::RandomNavPointInRadius(center, 3, Host::Navigation::AllAreas).y, center.y);
+        EXPECT_EQ(CustomExtensions::RandomNavPointInRadius(center, 3, ~(1 << Host::Navigation::WalkableArea)), center);
+    }
 }
 
 TEST_F(Helpers, ADictionaryKeepsItsOrderAndTheFirstOfARepeatedKey) {

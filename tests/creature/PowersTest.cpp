@@ -97,6 +97,30 @@ TEST_F(PowersTest, FromBehindItDecimatesEvenWithANewAttackToShow) {
     EXPECT_EQ(Provoke(0), "Decimate");
 }
 
+TEST_F(PowersTest, TheLegsThatALeapLeftBehindCatchUpWithTheBodyAsItEnds) {
+    PlayWithAttack("Bump");
+    RunFor(0.5f);
+    const auto legs = Hero().Legs().first(Hero().CurrentSettings().LegsCount());
+    const auto reaches = [&] {
+        std::vector<float> distances;
+        for (const auto& leg : legs) {
+            distances.push_back(Host::Distance(leg->EndPoint().Position(), Position()));
+        }
+        std::ranges::sort(distances);
+        return distances;
+    };
+    const float rest = reaches()[legs.size() / 2];
+    // The creature is steered at somebody who faces it, and leaps at him from afar.
+    victim = &PlaceDummy({0, 0, 6}, FacingSouth);
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil(IsInAttack, 2));
+    FinishAttack();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_LT(reaches().back(), 1.75f * rest) << "in frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(PowersTest, AFarEnemyMustBeSteeredAtAndOneBehindAWallIsSafe) {
     Play();
     const Attackable& shielded = PlaceDummy({-1.8f, 0, 0});
@@ -288,15 +312,26 @@ TEST_F(PowersTest, FeverSpeedsProtectsRecoloursAndEnds) {
     EXPECT_EQ(Record().PlayerData.FeverProgress, 0);
 }
 
-TEST_F(PowersTest, DyingInAnAttackLeavesItDeadAndStill) {
-    PlayWithAttack("Bump");
+class DyingInAttackTest : public PowersTest, public testing::WithParamInterface<std::string> {};
+
+// Whether the attack ends before the body is down or after, and whatever it gave back on the way.
+TEST_P(DyingInAttackTest, LeavesItDeadAndStill) {
+    PlayWithAttack(GetParam());
     Provoke(FacingSouth);
     HeroHealth().TakeDamage(Lethal);
     FinishAttack();
     EXPECT_FALSE(Hero().GetCreatureMovement().Enabled());
+    EXPECT_FALSE(Hero().GetCreatureAttackBehaviour().Enabled());
+    const Host::Vec3 place = Position();
+    Steer({0, 1});
     RunFor(2);
+    EXPECT_EQ(Position(), place);
     EXPECT_LT(Hero().VisualTransform().Position().y, 0.2f);
 }
+
+// Those that let the creature be hurt.
+INSTANTIATE_TEST_SUITE_P(Kinds, DyingInAttackTest, testing::Values("Bump", "Bomb", "Electrocute", "Throw", "PushThrow"),
+                         [](const auto& row) { return row.param; });
 
 /// A level ends in the middle of something that has tweens, callbacks or shared materials in its hands.
 class InterruptionTest : public PowersTest, public testing::WithParamInterface<std::tuple<std::string, Ending>> {

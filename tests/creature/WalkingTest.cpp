@@ -4,6 +4,7 @@
 #include "creature/camera/FollowingCamera.h"
 #include "creature/legs/LegRenderer.h"
 #include "host/physics/Collider.h"
+#include "host/physics/Physics.h"
 
 namespace Testing {
 namespace {
@@ -84,6 +85,38 @@ TEST_F(WalkingTest, ALegThatALeapCaughtMidStepGoesAtOnceWhenTheLeapEnds) {
             << "in frame " << frame;
         RunFrames(1);
     }
+}
+
+TEST_F(WalkingTest, AFootLeftBehindAWallByACreatureThatStopsIsNotDrawnThroughIt) {
+    Play();
+    Leg& leg = *Hero().Legs().front();
+    // The creature has stopped just round a corner, and the foot lies close behind the wall's end.
+    const Host::Vec3 hip = Host::Flat(leg.StartPointLogic().Position());
+    const Host::Vec3 foot = hip + Host::Vec3(0, 0, 1.5f);
+    Place("{layer: Wall, BoxCollider: {size: [3, 2.6, 0.1], center: [0, 1.3, 0]}}",
+          hip - Host::Flat(Position()) + Host::Vec3(0, 0, 1.3f));
+    leg.EndPoint().SetPosition(foot);
+    RunFor(0.5f);
+    const Host::Vec3 toFoot = leg.HipToFoot();
+    EXPECT_FALSE(Host::Physics::Raycast(leg.StartPointLogic().Position(), toFoot, Host::Length(toFoot) - 0.1f,
+                                        ~leg.IgnoreLayers()));
+    EXPECT_LT(leg.EndPoint().Position().z, hip.z + 1.35f) << "it is no longer beyond the wall";
+}
+
+TEST_F(WalkingTest, AHipThatSeesNothingTowardsAFootholdPutsTheFootDownInTheRing) {
+    Play();
+    RunFor(0.2f);
+    Leg& leg = *Hero().Legs().front();
+    // The body is too far above the floor to see the foothold ahead, so a wide cast down the leg's own axis finds
+    // the floor at the leg's place in the ring.
+    Host::Transform& hip = leg.StartPointLogic();
+    hip.SetPosition(hip.Position() + Host::Vec3(0, 12, 0));
+    leg.EndPoint().SetPosition(Host::Flat(hip.Position()) - Host::Vec3(0, 0, 4));
+    leg.UpdatePositionByDistance(false, {0, 0, 1});
+    const Host::Vec3 foot = leg.EndPoint().Position();
+    EXPECT_NEAR(foot.y, 0, 0.01);
+    EXPECT_LT(Host::Distance(foot, Host::Flat(hip.Position())), Hero().CurrentSettings().EndPointsParentSize());
+    EXPECT_THAT(leg.EndPointNormal(), IsNear(Host::Up, 0.01));
 }
 
 TEST_F(WalkingTest, ACreatureThatBoughtSpeedIsHeardAtMostSixStepsASecond) {

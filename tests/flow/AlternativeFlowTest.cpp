@@ -32,12 +32,14 @@ TEST_F(AlternativeFlow, EveryDeathMovesTheLevelBackOnceAndAGrantedAdvertUndoesIt
     }
 }
 
-TEST_F(AlternativeFlow, ASecondNotificationLeavesTheOrdinaryReviveOnOffer) {
+TEST_F(AlternativeFlow, ASecondDeathUnderTheOrdinaryReviveLosesTheLevel) {
     StartPlayingAt(FirstLevel);
     Die();
-    Mediator().CreatureDied();
-    RunFrames(2);
     EXPECT_EQ(CurrentScreen(), "ReviveScreen");
+    Mediator().CreatureDied();
+    WaitFor(FlowState::Lost);
+    EXPECT_EQ(CurrentScreen(), "LooseScreen");
+    EXPECT_EQ(Level(), FirstLevel);
 }
 
 TEST_F(AlternativeFlow, ALevelWonUnderTheOfferGetsItsNumberBack) {

@@ -1,4 +1,5 @@
 #include "flow/FlowTest.h"
+#include "flow/LevelStateMachine.h"
 #include "regional/analytics/TjDataManager.h"
 #include "ui/chests/ChestRoomScreen.h"
 #include "ui/screens/LevelEndScreens.h"
@@ -75,6 +76,50 @@ TEST_F(LiveFlow, ABonusLevelIsLostAtOnceRetriedForAnAdvertAndLeftByNext) {
     WaitForNextLevel();
     EXPECT_EQ(Level(), BonusLevel + 1);
 }
+
+struct Ending {
+    const char* name;
+    int level;
+    bool wins;
+    void (*pressEveryButton)();
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class LeavingAnEndState : public Testing::FlowTest, public WithParamInterface<Ending> {};
+
+// The end states are never left while their scene lives; should one be, its screens' buttons no longer reach it.
+TEST_P(LeavingAnEndState, TakesItsHandlersOffItsScreens) {
+    const Ending& ending = GetParam();
+    StartPlaying({.record = R"({"TutorialProgressData": {"PushBonusTutorialShowed": true}})",
+                  .level = ending.level,
+                  .kit = "{rewarded: unavailable}"});
+    ending.wins ? ReachTheEnd() : Die();
+    const std::string screen = CurrentScreen();
+    Service<Infrastructure::Gameplay::GameplayStateMachine>().CurrentState()->Exit();
+    const int loads = Host::Scenes::LoadCount();
+    ending.pressEveryButton();
+    RunFor(1);
+    EXPECT_EQ(CurrentScreen(), screen);
+    EXPECT_EQ(Host::Scenes::LoadCount(), loads);
+    EXPECT_EQ(Level(), ending.level);
+}
+
+void PressBonusButtons() {
+    Host::Scenes::Find<UI::PushBonusWinLooseScreen>()->OnNextButtonPressed.Raise();
+    Host::Scenes::Find<UI::PushBonusWinLooseScreen>()->OnRetryButtonPressed.Raise();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LeavingAnEndState,
+    Values(Ending{"Win", 1, true, [] { Host::Scenes::Find<UI::WinScreen>()->OnNextButtonPressed.Raise(); }},
+           Ending{"ChestRoom", 2, true, [] { Host::Scenes::Find<UI::ChestRoomScreen>()->OnWinScreenRequired.Raise(); }},
+           Ending{"Loss", 1, false, [] { Host::Scenes::Find<UI::LooseScreen>()->OnRetryButtonPressed.Raise(); }},
+           Ending{"BonusWon", BonusLevel, true, PressBonusButtons},
+           Ending{"BonusLost", BonusLevel, false, PressBonusButtons}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LiveFlow, TheExitDialogCanBeAnsweredWhileTheCurtainFalls) {
     StartPlaying({});

@@ -31,6 +31,7 @@ TEST_F(Adverts, StartUpReportsAndReadsTheRemoteValues) {
     Start({.kit = R"({config: {gqgj: "3#1"}, switches: {vlogo: "0"}})"});
     EXPECT_THAT(TakeJournal(), AllOf(Contains("event app_loading_show"), Not(Contains("openAd banner"))));
     EXPECT_EQ(AdsName::level_try(), "3#1");
+    EXPECT_TRUE(VeskAdsManager::Instance->isGetCustomerSwitch());
     EXPECT_FALSE(Spawn("AdsIconEnable:").ActiveSelf());
     RunFor(2);
     EXPECT_THAT(TakeJournal(), ElementsAre("openAd banner", "event app_home_show"));

@@ -2,11 +2,15 @@
 
 #include "creature/attacks/CreatureAttack.h"
 #include "creature/catalogues/Upgrade.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/CanvasGroup.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/TextInput.h"
 #include "host/widgets/WidgetQueries.h"
+#include "regional/dialogs/SettingsPanel.h"
 #include "regional/dialogs/TouchLong.h"
 #include "regional/toolbox/ForbiddenWords.h"
+#include "regional/toolbox/GuideManager.h"
 #include "regional/toolbox/Highlighters.h"
 #include "regional/toolbox/Panels.h"
 #include "regional/toolbox/PauseManager.h"
@@ -35,11 +39,13 @@ protected:
 
 using Toolbox = Testing::ScreenTest;
 
-TEST(TrialSchedule, AMalformedOneLeavesTheBuiltInOneInForce) {
+TEST(TrialSchedule, ItReadsTwoIntegersAndOtherwiseLeavesTheBuiltInOneInForce) {
     const std::vector<int> builtIn{7, 9, 11};
     const std::pair<std::string_view, std::vector<int>> cases[] = {
-        {"2#4", {2, 6, 10}}, {"5#0", {5}},      {"7#2", builtIn}, {"3", builtIn},     {"3#", builtIn},
-        {"3#-1", builtIn},   {"-3#1", builtIn}, {"a#b", builtIn}, {"3#1#1", builtIn}, {"99999999999#1", builtIn},
+        {"2#4", {2, 6, 10}},  {"5#0", {5}},         {"7#2", builtIn},           {" +4 #\t3\n", {4, 7, 10}},
+        {"3#-4", {3, 7, 11}}, {"-3#5", {2, 7, 12}}, {"10#1#1", {10, 11, 12}},   {"3", builtIn},
+        {"3#", builtIn},      {"a#b", builtIn},     {"3#2a", builtIn},          {"+-3#1", builtIn},
+        {"- 3#1", builtIn},   {"3 1#1", builtIn},   {"99999999999#1", builtIn},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<int> levels;
@@ -81,6 +87,14 @@ TEST_F(Dialogs, ARefusedTrialStaysOnOfferUntilTheLevelEnds) {
 
 TEST_F(Dialogs, TheExitDialogGivesTimeBackOrSavesAndQuits) {
     Start({.record = PastTheShopTutorial, .level = 4});
+    struct Stranger : Host::Owner {
+    } stranger;
+    int strangerHeard = 0;
+    for (const auto button : {"btn_sure", "btn_stay", "btn_close"}) {
+        FindObject(std::string("QuitScreen/") + button).Find<Host::Button>()->Clicked.Add(&stranger, [&] {
+            ++strangerHeard;
+        });
+    }
     Host::Time::SetScale(0.5f);
     Press(Host::Key::Escape);
     Press(Host::Key::Escape);
@@ -93,6 +107,7 @@ TEST_F(Dialogs, TheExitDialogGivesTimeBackOrSavesAndQuits) {
     Press(Host::Key::Escape);
     Tap("QuitScreen/btn_sure");
     EXPECT_TRUE(engine.WantsToQuit());
+    EXPECT_EQ(strangerHeard, 0);
     std::string saved;
     std::getline(std::ifstream(saveFolder.Path() / "save.json"), saved, '\0');
     EXPECT_THAT(saved, testing::HasSubstr("4321"));
@@ -104,14 +119,23 @@ TEST_F(Dialogs, TheSettingsSwapThePushSlotForTheBannerAndHideWhatTheChannelLacks
     Tap("SettingsButton");
     EXPECT_THAT(TakeJournal(),
                 testing::AllOf(Contains("closeAd mini_video"), Contains(StartsWith("openNativeAd load_msg"))));
-    for (const auto hidden : {"SettingsPanel/Mail", "SettingsPanel/btn_moreGame", "SettingsPanel/GM"}) {
+    for (const auto hidden :
+         {"SettingsPanel/hiddenText", "SettingsPanel/Mail", "SettingsPanel/btn_moreGame", "SettingsPanel/GM"}) {
         EXPECT_FALSE(IsShown(hidden)) << hidden;
     }
 
-    Tap("SettingsPanel/closeButton");
+    // The backdrop keeps the menu from being touched, and only the gear closes the panel, turning back as it does.
+    const auto& playButton = FindObject("MainMenuScreen/playButton");
+    EXPECT_EQ(Host::Widgets::TouchTakerAt(Host::Widgets::ScreenCentre(playButton))->Name(), "bg");
+    Tap("SettingsPanel/bg");
+    RunFor(0.5f);
+    EXPECT_TRUE(Find<SettingsPanel>().IsOpened());
+    Tap("SettingsButton");
+    EXPECT_FALSE(Find<SettingsPanel>().IsOpened());
     EXPECT_THAT(TakeJournal(), testing::Not(Contains(testing::HasSubstr("mini_video"))));
     RunFor(0.5f);
     EXPECT_THAT(TakeJournal(), Contains(testing::HasSubstr("mini_video")));
+    EXPECT_NEAR(std::abs(FindObject("SettingsButton/Icon").GetTransform().LocalRotation().w), 1, 1e-4f);
     BeginPlay();
 }
 
@@ -131,7 +155,7 @@ TEST_P(AdFreeModes, RewardsComeAtOnceAndNoAdvertIsShown) {
         Tap("SettingsPanel/removeAdsButton");
     }
     TakeJournal();
-    Tap("SettingsPanel/closeButton");
+    Tap("SettingsButton");
     RunFor(1);
 
     Tap("Upgrades/Speed/button");
@@ -153,7 +177,7 @@ TEST_F(Dialogs, TestersGetCoinsLevelsAndTheDebugScreen) {
     Tap("SettingsPanel/addCoinButton");
     EXPECT_EQ(Coins(), coins + 50000);
 
-    const std::pair<std::string, int> skips[] = {{"", 2}, {"0", 2}, {"-4", 2}, {"3.5", 2}, {"12", 12}};
+    const std::pair<std::string, int> skips[] = {{"", 2}, {"0", 2}, {"-4", 2}, {"3.5", 2}, {" +5 ", 5}, {"12", 12}};
     for (const auto& [text, level] : skips) {
         Find<Host::TextInput>().SetText(text);
         Tap("SettingsPanel/skipLevelButton");
@@ -212,15 +236,32 @@ children:
   Other: {Button: {}}
   A: {RectTransform: {size: 100, position: [-200, 0]}, Button: {}}
   B: {RectTransform: {size: 100, position: [200, 0]}, Button: {}}
+  C: {RectTransform: {size: 100, position: [0, 300]}, Button: {}}
+  Hint: {active: false, RectTransform: {}}
+  Ak: {GuidAkManager: {guid: [D]}, children: {D: {RectTransform: {size: 100}}}}
 )");
     const auto takerOver = [](std::string_view name) {
         return Host::Widgets::TouchTakerAt(Host::Widgets::ScreenCentre(FindObject(name)))->Name();
     };
+    auto& guide = Guider::GuideManager::inst();
+    guide.appendTargets().push_back(FindObject("C").Find<Host::RectTransform>());
+    guide.guideContents().push_back(&FindObject("Hint"));
     GuidManager::instance->Display(1);
     EXPECT_EQ(takerOver("A"), "GuideMask");
     EXPECT_EQ(takerOver("B"), "B");
+    EXPECT_EQ(takerOver("C"), "C");
+    EXPECT_TRUE(IsShown("Hint"));
     GuidManager::instance->Hide();
     EXPECT_EQ(takerOver("B"), "Other");
+    EXPECT_FALSE(IsShown("Hint"));
+    EXPECT_TRUE(guide.appendTargets().empty() && guide.guideContents().empty());
+
+    // The second highlighter remembers its step for the whole run, apart from the first.
+    EXPECT_EQ(GuidAkManager::currentIndex(), -1);
+    GuidAkManager::Instance->Display(0);
+    EXPECT_EQ(GuidAkManager::currentIndex(), 0);
+    EXPECT_EQ(GuidManager::instance->currentIndex(), 1);
+    EXPECT_EQ(takerOver("A"), "GuideMask");
 }
 
 TEST_F(Toolbox, ADelayedButtonThatWasCutShortStillGrowsToItsSize) {
@@ -245,11 +286,24 @@ TEST_F(Toolbox, ASingletonIsMadeOnDemandAndAgainAfterItsEnd) {
 }
 
 TEST_F(Toolbox, ForbiddenWordsAreFoundWhateverTheirCaseAndSpacing) {
-    for (const auto name : {"xADMINx", "Game Master", "gamemaster", "我是管　理员"}) {
-        EXPECT_EQ(Orvo::ForbiddenWords::CheckedName(name, "Player"), "Player") << name;
-    }
-    for (const auto name : {"", "Karvel", "Cheap", "Passing oneself off as staff"}) {
-        EXPECT_FALSE(Orvo::ForbiddenWords::isForbidden(name)) << name;
+    const std::pair<std::string_view, bool> names[] = {
+        {"xADMINx", true},
+        {"Game Master", true},
+        {"gamemaster", true},
+        {"GAME\tMASTER\r\n", true},
+        {"game\u2003mas\u00A0ter", true},
+        {"我是管\u3000理员", true},
+        {"Главный АдМиН", true},
+        {"МОДЕРАТОР", true},
+        {"", false},
+        {" \u3000 ", false},
+        {"Karvel", false},
+        {"Cheap", false},
+        {"Passing oneself off as staff", false},
+        {"ａｄｍｉｎ", false},
+    };
+    for (const auto& [name, isForbidden] : names) {
+        EXPECT_EQ(Orvo::ForbiddenWords::CheckedName(name, "Player"), isForbidden ? "Player" : name) << name;
     }
 }
 

@@ -52,6 +52,16 @@ TEST_F(RuntimeServices, ASecondCurtainCompletesTheFirstAndSwallowsTouchesUntilIt
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(RuntimeServices, ACurtainDestroyedAsItFallsStillAnswersItsCaller) {
+    Start();
+    int completions = 0;
+    Service<IScreenFader>().ShowCurtain({&engine, [&completions] { ++completions; }});
+    RunFor(0.2f);
+    FindObject("Curtain").Destroy();
+    RunFrames(1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(RuntimeServices, HapticsFollowTheSetting) {
     Start({.record = R"({"SettingsData": {"IsVibrationOn": false}})"});
     Service<IHapticsService>().Haptic(Host::HapticPreset::Success);

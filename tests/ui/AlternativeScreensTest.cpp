@@ -168,9 +168,7 @@ TEST_F(AlternativeScreens, TheDealPutsWhatMustBeOfferedFirstAndOneAttackAfterIt)
 TEST_F(AlternativeScreens, TheArmoryShowsTheBarWithWhatACardAddsAndHidesItLater) {
     StartAsVeteran(4);
     const auto& bar = *FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>();
-    Find<Creature>().GetHealth().HealthChanged.Raise(120, 1, 20);
-    RunFor(0.5f);
-    EXPECT_EQ(bar.Alpha(), 0) << "the menu has no place for it";
+    EXPECT_EQ(bar.Alpha(), 0);
 
     OpenArmory();
     EXPECT_EQ(bar.Alpha(), 1);

@@ -99,49 +99,88 @@ TEST_F(Hud, TheHealthBarShowsEachChangeForAWhileButNotAsAnAttackBegins) {
     EXPECT_TRUE(IsShown("Creature/HealthBar/Sizes"));
 }
 
-TEST_F(Hud, TheHealthBarOfTheWorldStaysOffTheMenuAndTheShopsTillPlay) {
+TEST_F(Hud, TheHealthBarShowsChangesBeforePlayTooAndMayStayOnTillPlayIsUnderWay) {
     // With the first attack bought already, nothing teaches the attack shop.
     Start({.record = R"({"AttacksData": {"AttackDatas": [{"Id": 1, "IsUnlocked": true}]}})", .level = 4});
     Health& health = Find<Creature>().GetHealth();
-    const auto& bar = *FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>();
-    EXPECT_EQ(bar.Alpha(), 0);
+    const auto alphaOf = [](Host::Object& healthBar) {
+        return healthBar.FindObject("Plate")->Find<Host::CanvasGroup>()->Alpha();
+    };
+    Host::Object& bar = FindObject("Creature/HealthBar");
+    EXPECT_EQ(alphaOf(bar), 0);
     health.HealthChanged.Raise(120, 1, 20);
-    Tap("SkinsShopButton/button");
     RunFor(0.5f);
-    EXPECT_EQ(bar.Alpha(), 0);
+    EXPECT_EQ(alphaOf(bar), 1) << "a change in the menu shows it";
+    RunFor(3);
+    EXPECT_EQ(alphaOf(bar), 0);
 
-    Tap("SkinsShopScreen/Content/Sheet/backButton");
-    RunFor(0.5f);
+    // A bar told to show before play does so from level 3 on, and nothing hides it until 3 s into play.
+    const auto heldBar = [](int level) -> Host::Object& {
+        Record().ProgressData.Level = level;
+        return *Spawn(R"(
+            include: Scenes/Creature
+            children:
+              CameraRig: remove
+              MainCamera: remove
+              FeverVisuals: remove
+              CreatureContainer/Creature:
+                children:
+                  HealthBar:
+                    include: Screens/Hud/HealthBar
+                    children:
+                      HealthSliderDisplayer: {HealthSliderDisplayer: {shouldShowBeforeGameStart: true}})")
+                    .FindObject("HealthBar");
+    };
+    EXPECT_EQ(alphaOf(heldBar(2)), 0);
+    Host::Object& held = heldBar(3);
+    Health& heldHealth = *held.Parent()->Find<Health>();
+    EXPECT_EQ(alphaOf(held), 1);
+    heldHealth.HealthChanged.Raise(100, 0.8f, -20);
+    RunFor(3.5f);
+    EXPECT_EQ(alphaOf(held), 1);
+
     BeginPlay();
-    health.HealthChanged.Raise(140, 1, 20);
+    RunFor(2.8f);
+    EXPECT_EQ(alphaOf(held), 1);
     RunFor(0.5f);
-    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_EQ(alphaOf(held), 0);
+    heldHealth.HealthChanged.Raise(80, 0.6f, -20);
+    RunFor(0.5f);
+    EXPECT_EQ(alphaOf(held), 1);
+    RunFor(3);
+    EXPECT_EQ(alphaOf(held), 0) << "in play every change hides it again";
 }
 
-TEST_F(Hud, AFullScreenTakesTheHudOfPlayAwayAsItComesAndPlayBringsItBack) {
+TEST_F(Hud, TheHudOfPlayGoesAsEveryScreenDoesAndTheBoostsGoWithIt) {
     Start();
+    Host::Object& madeBeforePlay = AddToCanvas("ShownWithHud: {target: .}");
+    RunFrames(2);
+    EXPECT_TRUE(madeBeforePlay.ActiveSelf()) << "before play it is left alone";
     BeginPlay();
-    Health& health = Find<Creature>().GetHealth();
-    health.HealthChanged.Raise(112, 1, 12);
-    RunFor(0.5f);
-    const auto hud = {"GameplayScreen", "Creature/HealthBar/Plate", "Canvas/Boosts"};
-    for (const char* path : hud) {
-        ASSERT_TRUE(IsShown(path)) << path;
-    }
+    ASSERT_TRUE(IsShown("Canvas/Boosts"));
 
     auto& screens = Service<UI::IUIManager>();
     screens.ShowScreen<UI::WinScreen>();
-    for (const char* path : hud) {
-        EXPECT_FALSE(IsShown(path)) << path;
-    }
-    health.HealthChanged.Raise(124, 1, 12);
+    EXPECT_TRUE(IsShown("GameplayScreen/screenBlocker")) << "it plays itself out, and takes no touch meanwhile";
+    EXPECT_TRUE(IsShown("Canvas/Boosts"));
     RunFor(0.5f);
-    EXPECT_FALSE(IsShown("Creature/HealthBar/Plate")) << "a change after the end shows nothing";
+    EXPECT_FALSE(IsShown("GameplayScreen"));
+    EXPECT_FALSE(IsShown("Canvas/Boosts"));
+    EXPECT_FALSE(madeBeforePlay.ActiveSelf());
+
+    Host::Object& madeOverTheEnd = AddToCanvas("ShownWithHud: {target: .}");
+    RunFrames(2);
+    EXPECT_FALSE(madeOverTheEnd.ActiveSelf()) << "made under a full screen, it waits for play";
+    // The bar over the creature answers to its health alone.
+    Find<Creature>().GetHealth().HealthChanged.Raise(124, 1, 12);
+    RunFor(0.5f);
+    EXPECT_EQ(FindObject("Creature/HealthBar/Plate").Find<Host::CanvasGroup>()->Alpha(), 1);
 
     screens.ShowScreen<UI::GameplayScreen>();
-    for (const char* path : hud) {
+    for (const char* path : {"GameplayScreen", "Canvas/Boosts"}) {
         EXPECT_TRUE(IsShown(path)) << path;
     }
+    EXPECT_TRUE(madeOverTheEnd.ActiveSelf());
 }
 
 TEST_F(Hud, TheFlyingOfferKeepsClearOfTheWidgetsAndOfTheField) {
@@ -210,6 +249,21 @@ TEST_F(Hud, TheKeyBarFillsByKeysAndIgnoresThoseBeyondItsIcons) {
     Service<IGameMediator>().LevelEndReached();
     RunFor(0.5f);
     EXPECT_EQ(bar.Find<Host::Slider>()->Value(), 1);
+}
+
+TEST_F(Hud, TheDistanceBarFollowsTheCreatureToTheDoorAndBack) {
+    Start();
+    BeginPlay();
+    Creature& creature = Find<Creature>();
+    const Host::Vec3 start = creature.GetTransform().Position();
+    const Host::Vec3 door = Find<Game::World::FinishDoor>().GetTransform().Position();
+    const auto& bar = *FindObject("GameplayScreen/ProgressBar").Find<Host::Slider>();
+    // The measure goes by squared distances from the origin.
+    for (const auto& [place, progress] : {std::pair{door, 1.0f}, {door * 0.5f, 0.25f}, {start, 0.0f}}) {
+        creature.GetTransform().SetPosition(place);
+        RunFor(0.5f);
+        EXPECT_NEAR(bar.Value(), progress, 0.03f) << testing::PrintToString(place);
+    }
 }
 
 TEST_F(Hud, ProgressStaysAtNoughtForACreatureThatStartsAtTheDoor) {

@@ -46,6 +46,34 @@ TEST_F(GuardTest, WalksItsPathRoundOrToAndFro) {
     EXPECT_THAT(CornersVisited("Rewind"), testing::ElementsAre(0, 1, 2, 1, 0, 1));
 }
 
+TEST_F(GuardTest, AGuardWhoMeetsADisguiseOnItsWayTurnsBackSoonInsteadOfRubbingAlongIt) {
+    creature->UpdateVisibilityForEnemy(false);
+    // The point lies just behind the disguise, so a guard who slides round it gets there and waits beside it.
+    for (const float offCentre : {0.0f, 0.8f}) {
+        auto& guard = Place<Enemy>(
+            "Guard", -8, 10, "with: {patrol: Rewind}, children: {Path: {children: {P1: {position: [9.5, 0, 0]}}}}");
+        const Host::Vec3 prop{0, 0, 10 + offCentre};
+        Host::Object& disguise =
+            Spawn(fmt::format("{{include: Creature/Disguises/Crate, active: true, position: [0, 0.7, {}]}}", prop.z));
+        float touching = 0;
+        float longestTouch = 0;
+        float farthest = -8;
+        for (int frame = 0; frame < 14 * 60; ++frame) {
+            RunFrames(1);
+            const Host::Vec3 at = guard.GetTransform().Position();
+            touching = Host::Distance(Host::Flat(at), Host::Flat(prop)) < 1.7f ? touching + Host::Time::DeltaTime() : 0;
+            longestTouch = std::max(longestTouch, touching);
+            farthest = std::max(farthest, at.x);
+        }
+        EXPECT_LT(longestTouch, 2) << offCentre;
+        EXPECT_LT(farthest, -1) << "it turned back at the disguise, " << offCentre << " off its way";
+        EXPECT_LT(guard.GetTransform().Position().x, -3) << offCentre;
+        guard.GetObject().Destroy();
+        disguise.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(GuardTest, NoticesShootsChasesAndGivesUp) {
     auto& guard = Place<Enemy>("Guard", 0, 5.5f, "rotation: [0, 180, 0], with: {range: 9}");
     EXPECT_EQ(guard.GetState(), EnemyState::Alert);
@@ -120,6 +148,19 @@ TEST_F(GuardTest, RestsOffScreen) {
 
     Teleport(0, -29);
     EXPECT_TRUE(RunUntil([&] { return guard.GetTransform().Position().x > 4; }));
+}
+
+TEST_F(GuardTest, AGuardStoppedInTheLastStepsToAPointComesToRest) {
+    creature->UpdateVisibilityForEnemy(false);
+    auto& guard = Place<Enemy>("Guard", 6, 0, "children: {Path: {children: {P1: {position: [0, 0, 2.5]}}}}");
+    const Host::RigidBody& body = *guard.GetObject().Find<Host::RigidBody>();
+    ASSERT_TRUE(RunUntil([&] { return Host::Length(body.Velocity()) > 0.3f; }, 4)) << "the body carries it at the end";
+
+    guard.SetEnabled(false); // as when it leaves the screen, or is attacked
+    const Host::Vec3 stop = guard.GetTransform().Position();
+    RunFor(2);
+    EXPECT_THAT(guard.GetTransform().Position(), IsNear(stop, 0.3));
+    EXPECT_LT(Host::Length(body.Velocity()), 0.01f);
 }
 
 TEST_F(GuardTest, ACameraStopsOnTheCreatureAndSendsTheGuardsWithinReach) {

@@ -61,7 +61,14 @@ TEST_F(VisionTest, SeesWhatIsInTheConeOrTouchingUnlessAWallHidesIt) {
         EXPECT_EQ(vision.CanSeeObject(target, 10, 90), isSeen) << where;
     }
 
+    // An enemy that aims up or down looks along its aim: a target level with the eye lies that far off its forward.
     target.GetTransform().SetPosition({0, 0, 5});
+    for (const auto& [pitch, isSeen] : {std::pair{40.0f, true}, {50.0f, false}, {-50.0f, false}}) {
+        vision.GetTransform().SetRotation(Host::Euler({pitch, 0, 0}));
+        EXPECT_EQ(vision.CanSeeObject(target, 10, 90), isSeen) << pitch;
+    }
+    vision.GetTransform().SetRotation(Host::Identity);
+
     target.SetActive(false);
     EXPECT_FALSE(vision.CanSeeObject(target, 10, 90));
 }
@@ -94,6 +101,11 @@ TEST_F(VisionTest, TheFarBandRunsFromTheNearRangeToTheHit) {
 TEST_F(VisionTest, AConeOfNoWidthIsOneRayAndEndsWithItsVision) {
     const Host::Ref cone = &SpawnCone(0.8f, "");
     EXPECT_EQ(VerticesOf(cone->CloseRenderer()).size(), 2);
+
+    const Host::Quat aim = Host::Euler({-10, 30, 0});
+    cone->Target().GetTransform().SetRotation(aim);
+    RunFrames(1);
+    EXPECT_LT(Host::Angle(cone->GetTransform().Rotation(), aim), 0.01f) << "it turns with its enemy, up and down too";
 
     cone->Target().GetObject().Destroy();
     RunFrames(2);

@@ -15,6 +15,8 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/WidgetQueries.h"
 #include "playtest/GameView.h"
+#include "world/enemies/Attackable.h"
+#include "world/enemies/guards/Enemy.h"
 #include "world/levels/LevelBuilder.h"
 
 namespace Karvel::Playtest {
@@ -65,6 +67,15 @@ Json ReportState() {
             feet.push_back({Rounded(foot.x), Rounded(foot.y), Rounded(foot.z)});
         }
     }
+    Json enemies = Json::array();
+    for (const auto* enemy : Scripts::Game::World::Enemy::GetAll()) {
+        const auto* attackable = enemy->GetObject().Find<Scripts::Game::World::Attackable>();
+        if (!attackable || attackable->IsAlive()) {
+            const Host::Vec3 at = enemy->GetTransform().Position();
+            enemies.push_back({{"position", {Rounded(at.x), Rounded(at.y), Rounded(at.z)}},
+                               {"state", Host::EnumName(enemy->GetState())}});
+        }
+    }
     const Host::Vec3 position = PlayerPosition();
     return {
         {"scene", Host::Scenes::Active().Name()},
@@ -75,6 +86,7 @@ Json ReportState() {
         {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
         {"feet", feet},
         {"attacking", creature.GetCreatureAttackBehaviour().IsInAttack()},
+        {"enemies", enemies},
         {"health", Rounded(creature.GetHealth().CurrentHealth())},
         {"paused", Host::App().IsPaused()},
         {"quit", Host::App().WantsToQuit()},

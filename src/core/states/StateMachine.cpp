@@ -28,7 +28,7 @@ void StateMachine::SetState(IState& newState) {
     if (_currentState) {
         _currentState->Exit();
     }
-    _currentState = &newState;
+    SetCurrentState(&newState);
     _currentTransitions = &_transitionByStateType[typeid(newState)];
     newState.Enter();
 }

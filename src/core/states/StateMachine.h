@@ -29,6 +29,8 @@ class StateMachine : public Host::Owner {
 public:
     /// Null until the first SetState.
     IState* CurrentState() const { return _currentState; }
+    /// A plain write: neither state hears of it, and the transitions stay those of the state before.
+    void SetCurrentState(IState* state) { _currentState = state; }
 
     /// Transitions are filed by the class of `from`, so two states of one class share them.
     void AddTransition(const IState& from, IState& to, std::function<bool()> condition);

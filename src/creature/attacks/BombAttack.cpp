@@ -17,13 +17,19 @@ constexpr float FieldOfView = 48;
 constexpr float ZoomDuration = 0.5f;
 } // namespace
 
+void BombAttack::DeInitializeBehaviour() {
+    _delayTween.Kill();
+    _endpointsTween.Kill();
+}
+
 void BombAttack::Perform(Victim /*victim*/) {
     Creature& creature = GetCreature();
     creature.GetFollowingCamera().ZoomIn(FieldOfView, ZoomDuration, Host::Ease::Linear);
     const float restHeight = creature.VisualTransform().LocalPosition().y;
-    Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), restHeight + HopHeight, HopDuration)
-        .SetEase(Host::Ease::InSine)
-        .OnComplete([this, restHeight] { Explode(restHeight); });
+    _endpointsTween.Replace(
+        Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), restHeight + HopHeight, HopDuration)
+            .SetEase(Host::Ease::InSine)
+            .OnComplete([this, restHeight] { Explode(restHeight); }));
 }
 
 void BombAttack::Explode(float restHeight) {
@@ -33,11 +39,12 @@ void BombAttack::Explode(float restHeight) {
     creature.Haptic(Host::HapticPreset::MediumImpact);
     creature.GetFollowingCamera().ZoomOut(ZoomDuration, Host::Ease::OutElastic);
 
-    Host::Tweens::After(&creature, BlastDuration,
-                        [&creature] { creature.GetCreatureBomb().GetObject().SetActive(false); });
-    Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), restHeight, HopDuration)
-        .SetEase(Host::Ease::OutBack)
-        .OnComplete([this] { Complete(); });
+    _delayTween.Replace(Host::Tweens::After(&creature, BlastDuration,
+                                            [&creature] { creature.GetCreatureBomb().GetObject().SetActive(false); }));
+    // The hop up is completing as this runs.
+    _endpointsTween = Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), restHeight, HopDuration)
+                          .SetEase(Host::Ease::OutBack)
+                          .OnComplete([this] { Complete(); });
 }
 
 } // namespace Karvel::Scripts::Game::Player

@@ -1,8 +1,6 @@
 #include "creature/attacks/BumpAttack.h"
 
 #include "core/CustomExtensions.h"
-#include "core/pool/IVfxParticlesSpawner.h"
-#include "core/pool/ParticleVfx.h"
 #include "creature/body/Creature.h"
 #include "creature/body/CreatureSystems.h"
 #include "host/physics/RigidBody.h"
@@ -28,7 +26,6 @@ void BumpAttack::Describe(Host::Fields& fields) {
     fields.Optional("shortRangeCurve", _shortRangeCurve);
     fields.Optional("mediumRangeCurve", _mediumRangeCurve);
     fields.Optional("longRangeCurve", _longRangeCurve);
-    fields.Required("impactVfx", _impactVfx);
 }
 
 void BumpAttack::Perform(Victim victim) {
@@ -42,9 +39,10 @@ void BumpAttack::Perform(Victim victim) {
     const float distance = Host::Length(toTarget);
     const float duration =
         CustomExtensions::Remap(distance, 0, LongRange, _minMaxMoveDuration.x, _minMaxMoveDuration.y);
-    Host::Tweens::Move(&creature, creature.GetTransform(), target - direction * StopShortBy, duration)
-        .SetEase(GetEase(distance))
-        .OnComplete([this, victim, direction] { Hit(*victim, direction); });
+    _moveTween.Replace(
+        Host::Tweens::Move(&creature, creature.GetTransform(), target - direction * StopShortBy, duration)
+            .SetEase(GetEase(distance))
+            .OnComplete([this, victim, direction] { Hit(*victim, direction); }));
 }
 
 const Host::Curve& BumpAttack::GetEase(float distanceToAttackable) const {
@@ -56,7 +54,6 @@ const Host::Curve& BumpAttack::GetEase(float distanceToAttackable) const {
 
 void BumpAttack::Hit(World::IAttackable& victim, const Host::Vec3& direction) {
     Creature& creature = GetCreature();
-    creature.VfxParticlesSpawner().SpawnParticleVfx(_impactVfx, victim.GetTransform().Position() + Host::Up).Play();
     victim.TurnOnRagdoll();
     creature.SfxPlayer().Play(World::AudioClipType::CreatureBump, 1);
     creature.Haptic(Host::HapticPreset::MediumImpact);

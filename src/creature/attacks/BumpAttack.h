@@ -8,6 +8,7 @@ namespace Karvel::Scripts::Game::Player {
 class BumpAttack final : public CreatureAttack {
 public:
     void Describe(Host::Fields& fields) override;
+    void DeInitializeBehaviour() override { _moveTween.Kill(); }
 
 private:
     void Perform(Victim victim) override;
@@ -20,7 +21,7 @@ private:
     Host::Curve _shortRangeCurve;
     Host::Curve _mediumRangeCurve;
     Host::Curve _longRangeCurve;
-    Host::Template<ParticleVfx> _impactVfx;
+    Host::Tween _moveTween;
 };
 
 } // namespace Karvel::Scripts::Game::Player

@@ -7,6 +7,7 @@
 #include "creature/Declarations.h"
 #include "data/CatalogueData.h"
 #include "host/Host.h"
+#include "host/tweens/Tween.h"
 
 namespace Karvel::Scripts::Game::Player {
 
@@ -55,6 +56,8 @@ public:
 
     /// Makes the attack act for this level's creature.
     void InitializeBehaviour(Creature& creature);
+    /// Ends whatever the attack has running, as the creature's attack behaviour goes.
+    virtual void DeInitializeBehaviour() = 0;
     void PerformAttack(World::IAttackable& attackable, Host::Callback<> onComplete);
 
     /// Raised on every change of the coin balance.

@@ -60,6 +60,12 @@ void CreatureAttackBehaviour::OnCreate() {
     _attackRangeUpgrade->LevelIncremented.Add(this, &CreatureAttackBehaviour::UpdateRadius);
 }
 
+void CreatureAttackBehaviour::OnDestroy() {
+    for (CreatureAttack* attack : _allAttacks) {
+        attack->DeInitializeBehaviour();
+    }
+}
+
 void CreatureAttackBehaviour::UpdateRadius() {
     _attackTrigger->SetRadius(_creature->CurrentSettings().AttackBehaviourRadius() *
                               _attackRangeUpgrade->CurrentValue());

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     void OnTriggerEnter(Host::Collider& other) override;
     void OnTriggerExit(Host::Collider& other) override;

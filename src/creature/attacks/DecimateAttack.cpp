@@ -42,6 +42,13 @@ void DecimateAttack::Describe(Host::Fields& fields) {
     fields.Optional("attackHeight", _attackHeight);
 }
 
+void DecimateAttack::DeInitializeBehaviour() {
+    for (Host::Tween* tween :
+         {&_moveTween, &_hideLegsTween, &_moveVisualTween, &_scaleSphereTween, &_attackableScaleTween, &_delayTween}) {
+        tween->Kill();
+    }
+}
+
 void DecimateAttack::Perform(Victim victim) {
     const float duration = CalculateMoveDuration(*victim);
     PrepareCreatureForAttack();
@@ -65,10 +72,10 @@ void DecimateAttack::RetractLegsInsideAttackableBody() {
     Creature& creature = GetCreature();
     const float duration = Host::Random::Range(creature.CurrentSettings().MinMaxDecimateHideDuration());
     const float delay = Host::Random::Range(creature.CurrentSettings().MinMaxDecimateHideDelay());
-    Host::Tweens::After(&creature, RetractDelay, [&creature, duration, delay] {
+    _hideLegsTween.Replace(Host::Tweens::After(&creature, RetractDelay, [&creature, duration, delay] {
         creature.SfxPlayer().Play(World::AudioClipType::CreatureEnterBody, 1);
         creature.Systems().HideLegs(duration, delay);
-    });
+    }));
 }
 
 void DecimateAttack::PrepareCreatureForAttack() {
@@ -79,27 +86,28 @@ void DecimateAttack::PrepareCreatureForAttack() {
 void DecimateAttack::MoveCreatureVisualSphereDown(float duration) {
     Creature& creature = GetCreature();
     creature.VisualTweenAnimation().Pause();
-    Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), SunkHeight, duration);
+    _moveVisualTween.Replace(Host::Tweens::LocalMoveY(&creature, creature.VisualTransform(), SunkHeight, duration));
 }
 
 void DecimateAttack::ScaleAttackableUp(World::IAttackable& victim, float duration) {
-    Host::Tweens::Scale(&GetCreature(), victim.GetTransform(), SwellScale, SwellDuration)
-        .SetDelay(duration * SwellDelayFactor);
+    _attackableScaleTween.Replace(Host::Tweens::Scale(&GetCreature(), victim.GetTransform(), SwellScale, SwellDuration)
+                                      .SetDelay(duration * SwellDelayFactor));
 }
 
 void DecimateAttack::ScaleCreatureSphereDown(float duration) {
     Creature& creature = GetCreature();
-    _scaleSphereTween =
-        Host::Tweens::Scale(&creature, creature.SphereTransform(), 0.0f, duration * ShrinkDurationFactor);
+    _scaleSphereTween.Replace(
+        Host::Tweens::Scale(&creature, creature.SphereTransform(), 0.0f, duration * ShrinkDurationFactor));
 }
 
 void DecimateAttack::MoveAndAttack(Victim victim, float duration) {
     Creature& creature = GetCreature();
     const Host::Vec3 landing = victim->GetTransform().Position() + Host::Up * _attackHeight;
-    Host::Tweens::Move(&creature, creature.GetTransform(), landing, duration).OnComplete([this, victim] {
-        victim->HandlePreAttack(BurstDelay);
-        Host::Tweens::After(&GetCreature(), BurstDelay, [this, victim] { Burst(*victim); });
-    });
+    _moveTween.Replace(
+        Host::Tweens::Move(&creature, creature.GetTransform(), landing, duration).OnComplete([this, victim] {
+            victim->HandlePreAttack(BurstDelay);
+            _delayTween.Replace(Host::Tweens::After(&GetCreature(), BurstDelay, [this, victim] { Burst(*victim); }));
+        }));
 }
 
 void DecimateAttack::Burst(World::IAttackable& victim) {
@@ -110,7 +118,8 @@ void DecimateAttack::Burst(World::IAttackable& victim) {
     creature.SfxPlayer().Play(World::AudioClipType::CreatureDamaged, ScreamVolume);
 
     RestoreCreatureStateBeforeAttack();
-    Host::Tweens::After(&creature, creature.CurrentSettings().LegShowDuration(), [this] { Complete(); });
+    // The wait for the burst is completing as this runs.
+    _delayTween = Host::Tweens::After(&creature, creature.CurrentSettings().LegShowDuration(), [this] { Complete(); });
     creature.Haptic(Host::HapticPreset::MediumImpact);
     creature.GetHealth().AddHp(Healing);
 }

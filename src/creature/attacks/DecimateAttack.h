@@ -9,6 +9,7 @@ namespace Karvel::Scripts::Game::Player {
 class DecimateAttack final : public CreatureAttack {
 public:
     void Describe(Host::Fields& fields) override;
+    void DeInitializeBehaviour() override;
 
 private:
     void Perform(Victim victim) override;
@@ -29,7 +30,13 @@ private:
     Host::Template<ParticleVfx> _decimateVfxPrefab;
     float _attackHeight = 1.5f;
 
+    Host::Tween _moveTween;
+    Host::Tween _hideLegsTween;
+    Host::Tween _moveVisualTween;
     Host::Tween _scaleSphereTween;
+    Host::Tween _attackableScaleTween;
+    /// The wait for the burst, then the wait for the legs to regrow.
+    Host::Tween _delayTween;
 };
 
 } // namespace Karvel::Scripts::Game::Player

@@ -25,6 +25,11 @@ void ElectrocuteAttack::Describe(Host::Fields& fields) {
     fields.Optional("moveUpEase", _moveUpEase);
 }
 
+void ElectrocuteAttack::DeInitializeBehaviour() {
+    _grabTween.Kill();
+    _moveUpTween.Kill();
+}
+
 void ElectrocuteAttack::Perform(Victim victim) {
     victim->PrepareForAttack(EnemyAttackAnimationTrigger);
     ReachFor(victim);
@@ -41,13 +46,14 @@ void ElectrocuteAttack::OnReached(Victim victim) {
     victim->HandleAttack(/*spawnCoins=*/false, /*disable=*/false);
 
     Host::Transform& body = victim->GetTransform();
-    Host::Tweens::MoveY(&creature, body, body.Position().y + _heightToMoveAttackable, _electroDuration)
-        .SetEase(_moveUpEase)
-        .OnUpdate([&hand, &body] { hand.Follow(body.Position() + Host::Up); });
-    Host::Tweens::After(&creature, _electroDuration, [this, victim] {
+    _moveUpTween.Replace(
+        Host::Tweens::MoveY(&creature, body, body.Position().y + _heightToMoveAttackable, _electroDuration)
+            .SetEase(_moveUpEase)
+            .OnUpdate([&hand, &body] { hand.Follow(body.Position() + Host::Up); }));
+    _grabTween.Replace(Host::Tweens::After(&creature, _electroDuration, [this, victim] {
         victim->TurnOnRagdoll();
         WithdrawHandAndComplete();
-    });
+    }));
 }
 
 } // namespace Karvel::Scripts::Game::Player

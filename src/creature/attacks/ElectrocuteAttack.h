@@ -8,6 +8,7 @@ namespace Karvel::Scripts::Game::Player {
 class ElectrocuteAttack final : public HandAttack {
 public:
     void Describe(Host::Fields& fields) override;
+    void DeInitializeBehaviour() override;
 
 private:
     void Perform(Victim victim) override;
@@ -17,6 +18,9 @@ private:
     float _heightToMoveAttackable = 1.5f;
     float _electroDuration = 0.75f;
     Host::Curve _moveUpEase;
+    /// The end of the hold.
+    Host::Tween _grabTween;
+    Host::Tween _moveUpTween;
 };
 
 } // namespace Karvel::Scripts::Game::Player

@@ -41,18 +41,21 @@ void ThrowAttackBase::OnReached(Victim victim) {
     creature.Haptic(Host::HapticPreset::MediumImpact);
     victim->HandleAttack(/*spawnCoins=*/false, /*disable=*/false);
 
-    Host::Tweens::After(&creature, LiftOffDuration, [this, victim, heldBody] { Carry(victim, heldBody); })
-        .SetPhase(Host::TweenPhase::Late)
-        .OnUpdate([&creature, heldBody] { creature.GetHand().Follow(heldBody->Position()); });
+    _throwTween.Replace(
+        Host::Tweens::After(&creature, LiftOffDuration, [this, victim, heldBody] { Carry(victim, heldBody); })
+            .SetPhase(Host::TweenPhase::Late)
+            .OnUpdate([&creature, heldBody] { creature.GetHand().Follow(heldBody->Position()); }));
 }
 
 void ThrowAttackBase::Carry(Victim victim, Host::Ref<Host::Transform> heldBody) {
-    Host::Tweens::After(&GetCreature(), _throwDuration, [this, victim] { Release(*victim); })
-        .SetPhase(Host::TweenPhase::Late)
-        .OnUpdate([this, victim, heldBody] {
-            Push(*victim, Host::Random::Range(_minForce, _maxForce) * Host::Time::DeltaTime() / ReferenceFrameTime);
-            GetCreature().GetHand().Follow(heldBody->Position());
-        });
+    // The lift-off is completing as this runs.
+    _throwTween =
+        Host::Tweens::After(&GetCreature(), _throwDuration, [this, victim] { Release(*victim); })
+            .SetPhase(Host::TweenPhase::Late)
+            .OnUpdate([this, victim, heldBody] {
+                Push(*victim, Host::Random::Range(_minForce, _maxForce) * Host::Time::DeltaTime() / ReferenceFrameTime);
+                GetCreature().GetHand().Follow(heldBody->Position());
+            });
 }
 
 void ThrowAttackBase::Release(World::IAttackable& victim) {

@@ -8,6 +8,7 @@ namespace Karvel::Scripts::Game::Player {
 class ThrowAttackBase : public HandAttack {
 public:
     void Describe(Host::Fields& fields) override;
+    void DeInitializeBehaviour() override { _throwTween.Kill(); }
 
 protected:
     void Perform(Victim victim) override;
@@ -30,6 +31,8 @@ private:
     float _maxForce = 3;
     Host::Vec2 _minMaxLeftRightThrow{-0.2f, 0.2f};
     Host::Vec2 _minMaxFrontBackThrow{-0.2f, 0.2f};
+    /// The lift-off, then the carrying.
+    Host::Tween _throwTween;
 };
 
 /// Throws up into the air, and a little back over the creature.

@@ -19,6 +19,7 @@ void SkinSetting::Describe(Host::Fields& fields) {
     fields.Required("id", _id);
     fields.Optional("isUnlockedByDefault", _isUnlockedByDefault);
     fields.Optional("controlPrice", _controlPrice);
+    fields.Optional("newGamePrice", _newGamePrice);
     fields.Required("icon", _icon);
     fields.Required("sphereMaterial", _sphereMaterial);
     fields.Required("legsMaterials", _legsMaterials);

@@ -68,6 +68,8 @@ private:
     int _id = 0;
     bool _isUnlockedByDefault = false;
     int _controlPrice = 0;
+    /// A second coin price, which nothing reads.
+    int _newGamePrice = 0;
     Host::Sprite* _icon = nullptr;
     Host::Material* _sphereMaterial = nullptr;
     std::vector<Host::Material*> _legsMaterials;

@@ -17,6 +17,7 @@ void Upgrade::Describe(Host::Fields& fields) {
     fields.Optional("maxValue", _maxValue);
     fields.Optional("valueProgression", _valueProgression);
     fields.Optional("shouldMultiplyPrice", _shouldMultiplyPrice);
+    fields.Optional("priceMultiplier", _priceMultiplier);
     fields.Optional("metaPriceMultiplier", _metaPriceMultiplier);
     if (_maxLevel < 2) {
         fields.Fail("an upgrade needs at least two levels");

@@ -51,6 +51,8 @@ private:
     float _maxValue = 2;
     Host::Curve _valueProgression;
     bool _shouldMultiplyPrice = false;
+    /// Nothing reads it.
+    int _priceMultiplier = 3;
     float _metaPriceMultiplier = 1.25f;
 
     Data::PlayerData* _playerData = nullptr;

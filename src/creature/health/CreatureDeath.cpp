@@ -19,6 +19,8 @@ namespace Karvel::Scripts::Game::Player {
 namespace {
 constexpr float InstantReviveDelay = 2;
 constexpr float LayDownDuration = 1.25f;
+/// A body higher than this is not down on the ground.
+constexpr float LiftedAboveFloor = 0.1f;
 } // namespace
 
 void CreatureDeath::Describe(Host::Fields& fields) {
@@ -108,8 +110,9 @@ void CreatureDeath::OnCreatureStartedAttack(CreatureAttack& attack) {
 }
 
 void CreatureDeath::OnCreatureFinishedAttack() {
-    // The end of an attack gives the creature its movement back, dead or alive.
-    if (_isDead) {
+    // An attack that ends on a dead creature may have given it its movement back and lifted its body: one that is not
+    // down on the ground lies down again.
+    if (_isDead && _creature->VisualTransform().Position().y > LiftedAboveFloor) {
         KillCreature();
     }
     _health->ChangeState(true);

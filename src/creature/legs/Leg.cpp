@@ -57,14 +57,11 @@ void Leg::Describe(Host::Fields& fields) {
 }
 
 bool Leg::Tick() {
-    const Host::Vec3 steering = _creatureMovement->MovementVector();
-    const bool isSteered = _creatureMovement->Enabled() && Host::SqrLength(steering) >= MinSqrSteering;
-
     bool mustStep = false;
-    if (!_isLocked && (isSteered || !_considerMovementState)) {
+    if (MayStep()) {
         MeasureStep();
-        _walkingDirection =
-            Host::Normalized(_considerMovementState ? steering : Host::OnGround(Host::Random::InsideUnitCircle()));
+        _walkingDirection = Host::Normalized(_considerMovementState ? _creatureMovement->MovementVector()
+                                                                    : Host::OnGround(Host::Random::InsideUnitCircle()));
         mustStep = LegIsTooLong() || LegIsLongEnoughAndBehind();
     }
     if (mustStep) {
@@ -72,6 +69,12 @@ bool Leg::Tick() {
     }
     _previousPosition = GetTransform().Position();
     return mustStep;
+}
+
+bool Leg::MayStep() const {
+    const bool isSteered =
+        _creatureMovement->Enabled() && Host::SqrLength(_creatureMovement->MovementVector()) >= MinSqrSteering;
+    return !_isLocked && (isSteered || !_considerMovementState);
 }
 
 void Leg::UpdatePositionByDistance(bool shouldHideShowLeg, const Host::Vec3& direction) {
@@ -207,12 +210,12 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const Host::Vec3 down = -frame.Up();
     const Host::Quat turn = Host::AngleAxis(SideAngle * static_cast<float>(_nextPointDirection), Host::Up);
     const Host::Vec3 origin = frame.TransformPoint(turn * frame.InverseTransformPoint(SearchOrigin(_walkingDirection)));
-    if (const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers)) {
-        // A sight ray that grazes the very edge it was aimed at goes on past it, to whatever lies beyond or to nothing;
-        // the hip has seen the foothold itself then.
-        const auto seen = FirstSurfaceTowards(ground->point);
+    const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers);
+    if (const auto seen = ground ? FirstSurfaceTowards(ground->point) : std::nullopt) {
+        // A sight ray that grazes the very edge it was aimed at goes on past it, to whatever lies beyond; the hip has
+        // seen the foothold itself then.
         const float reach = Host::Distance(_startPointLogic->Position(), ground->point) + EdgeTolerance;
-        if (!seen || Host::Distance(_startPointLogic->Position(), seen->point) > reach) {
+        if (Host::Distance(_startPointLogic->Position(), seen->point) > reach) {
             return ground;
         }
         // A face that hides the foothold, such as a wall beside a narrow way, is not stood on: the foot goes down it to
@@ -222,6 +225,7 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
         }
         return seen;
     }
+    // Where the hip sees nothing that way, a wide cast below the way the body goes finds somewhere to stand.
     return Host::Physics::SphereCast(SearchOrigin(MotionSinceDecision()), FallbackRadius, down, RayLength,
                                      ~_ignoreLayers);
 }
@@ -268,7 +272,7 @@ void Leg::FixCollisionProblem() {
         }
         if (Host::Distance(hit->point, foot) > MaxSlideDistance) {
             StartMoving(JumpTo(hit->point, hit->normal, hit->body));
-        } else if (!IsOutOfReach()) {
+        } else if (!IsOutOfReach() || !MayStep()) {
             StartMoving(SlideTo(hit->point, hit->normal));
         }
     }

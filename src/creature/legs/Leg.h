@@ -60,11 +60,14 @@ public:
     void SetInUse(bool isInUse);
 
 private:
+    /// The leg may decide to step now: it is free, and the creature is steered or the leg does not wait for that.
+    bool MayStep() const;
     void MeasureStep();
     /// The horizontal hip-to-foot length beyond which a leg must step.
     float TooLongLength() const;
-    /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it: a slide may be
-    /// hidden again at once, and a leg that keeps sliding never gets its turn to step.
+    /// The foot is too far from the hip, now, to stay. Such a foot is not slid along what hides it while the leg may
+    /// step: a slide may be hidden again at once, and a leg that keeps sliding never gets its turn to step. A leg that
+    /// may not step, as when the creature stands, slides, or it would stay drawn through what hides it.
     bool IsOutOfReach() const;
     Host::Vec3 MotionSinceDecision() const;
     Host::Vec3 SearchOrigin(const Host::Vec3& direction) const;

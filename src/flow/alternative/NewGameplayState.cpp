@@ -42,16 +42,17 @@ void NewGameplayState::OnTutorialCompleteScreenFinished() {
 }
 
 void NewGameplayState::OnCreatureDied() {
-    if (_isOfferUp || _isDecided) {
+    // A second death under the way-back offer would move the record back once more; a death under the ordinary revive
+    // offer loses, as in the live flow.
+    if (_isLostProgressOfferUp || _isDecided) {
         return;
     }
     const bool isBonusLevel = _level.Location.IsBonusLevel();
     const int levelInLocation = _level.Location.GetCurrentLocationInfo().LevelNumberInLocation();
     if (!isBonusLevel && _level.Progress.Level > LastTutorialLevel && levelInLocation > 1) {
-        _isOfferUp = true;
+        _isLostProgressOfferUp = true;
         OfferToKeepProgress(levelInLocation);
     } else if (!isBonusLevel && !HasOfferedRevive() && _level.Advertising.IsRewardedAvailable()) {
-        _isOfferUp = true;
         OfferRevive();
     } else {
         Lose();
@@ -64,7 +65,7 @@ void NewGameplayState::OnReviveButtonPressed() {
             return;
         }
         if (isGranted) {
-            _isOfferUp = false;
+            _isLostProgressOfferUp = false;
             GiveProgressBack();
         }
         OnReviveAdvertClosed(isGranted);

@@ -32,7 +32,7 @@ private:
     /// The level's number in its location at the death that moved the record back to the location's first level, and 0
     /// once it is given back. The record moves as the offer opens, so quitting does not evade it.
     int _currentLevelInLocation = 0;
-    bool _isOfferUp = false;
+    bool _isLostProgressOfferUp = false;
     /// The end was reached, or the player has accepted the way back.
     bool _isDecided = false;
 };

@@ -7,6 +7,13 @@
 
 namespace Karvel::Scripts::Infrastructure::Gameplay::States {
 
+void LevelEndState::Exit() {
+    if (_pushBonusWinLooseScreen) {
+        _pushBonusWinLooseScreen->OnNextButtonPressed.RemoveAll(this);
+        _pushBonusWinLooseScreen->OnRetryButtonPressed.RemoveAll(this);
+    }
+}
+
 void LevelEndState::Once(Host::Event<>& event, std::function<void()> handler) {
     event.Add(this, [this, &event, handler = std::move(handler)] {
         event.RemoveAll(this);
@@ -15,12 +22,12 @@ void LevelEndState::Once(Host::Event<>& event, std::function<void()> handler) {
 }
 
 void LevelEndState::ShowBonusResult(std::string_view retryPlacement) {
-    auto& screen = _level.Show<UI::PushBonusWinLooseScreen>();
-    Once(screen.OnNextButtonPressed, [this] {
+    _pushBonusWinLooseScreen = &_level.Show<UI::PushBonusWinLooseScreen>();
+    Once(_pushBonusWinLooseScreen->OnNextButtonPressed, [this] {
         ++_level.Progress.Level;
         LeaveBonusLevel();
     });
-    screen.OnRetryButtonPressed.Add(this, [this, retryPlacement] {
+    _pushBonusWinLooseScreen->OnRetryButtonPressed.Add(this, [this, retryPlacement] {
         _level.Advertising.ShowRewardedAd(retryPlacement, {this, &LevelEndState::OnBonusRetryAdvertClosed});
     });
 }

@@ -11,10 +11,11 @@ class PushBonusWinLooseScreen;
 namespace Karvel::Scripts::Infrastructure::Gameplay::States {
 
 /// What the won and the lost state share: the bonus level's result screen, and leaving by a reload of the scene.
-/// Neither has another way out, so their handlers end with the scene.
+/// Neither has another way out while its scene lives; even so, leaving one takes its handlers off the screens it
+/// showed.
 class LevelEndState : public LevelState {
 public:
-    void Exit() final {}
+    void Exit() override;
 
 protected:
     static constexpr std::string_view BonusRetryPlacement = "pass_mfzs";
@@ -34,6 +35,7 @@ private:
     void OnBonusRetryAdvertClosed(bool isGranted) const;
 
     std::string_view _sceneName;
+    Host::Ref<UI::PushBonusWinLooseScreen> _pushBonusWinLooseScreen;
 };
 
 } // namespace Karvel::Scripts::Infrastructure::Gameplay::States

@@ -27,11 +27,19 @@ void LoseState::Enter() {
         ShowBonusResult(BonusRetryPlacement);
         Regional::TjDataManager::Instance->self_game1(levelText, fmt::to_string(_level.Player.CoinsInThisLevel));
     } else {
-        Once(_level.Show<UI::LooseScreen>().OnRetryButtonPressed, [this] { Reload(); });
+        _loseScreen = &_level.Show<UI::LooseScreen>();
+        Once(_loseScreen->OnRetryButtonPressed, [this] { Reload(); });
         _level.Difficulty.DecreaseDifficulty();
         Regional::TjDataManager::Instance->self_game(levelText, 0);
     }
     _level.ReportFinish(false, _level.Progress.Level);
+}
+
+void LoseState::Exit() {
+    LevelEndState::Exit();
+    if (_loseScreen) {
+        _loseScreen->OnRetryButtonPressed.RemoveAll(this);
+    }
 }
 
 void LoseState::LeaveBonusLevel() {

@@ -19,15 +19,27 @@ void VictoryState::Enter() {
     _level.ReportFinish(true, _level.Progress.Level);
 }
 
+void VictoryState::Exit() {
+    LevelEndState::Exit();
+    if (_winScreen) {
+        _winScreen->OnNextButtonPressed.RemoveAll(this);
+    }
+    if (_chestRoomScreen) {
+        _chestRoomScreen->OnWinScreenRequired.RemoveAll(this);
+    }
+}
+
 void VictoryState::ShowWinScreen() {
-    Once(_level.Show<UI::WinScreen>().OnNextButtonPressed, [this] {
+    _winScreen = &_level.Show<UI::WinScreen>();
+    Once(_winScreen->OnNextButtonPressed, [this] {
         ++_level.Progress.Level;
         Reload();
     });
 }
 
 void VictoryState::ShowChestRoom() {
-    Once(_level.Show<UI::ChestRoomScreen>().OnWinScreenRequired, [this] { ShowWinScreen(); });
+    _chestRoomScreen = &_level.Show<UI::ChestRoomScreen>();
+    Once(_chestRoomScreen->OnWinScreenRequired, [this] { ShowWinScreen(); });
 }
 
 void WonState::Enter() {

@@ -2,12 +2,18 @@
 
 #include "flow/states/LevelEndState.h"
 
+namespace Karvel::Scripts::UI {
+class ChestRoomScreen;
+class WinScreen;
+} // namespace Karvel::Scripts::UI
+
 namespace Karvel::Scripts::Infrastructure::Gameplay::States {
 
 /// A won level, as both flows have it. They differ in which screens follow.
 class VictoryState : public LevelEndState {
 public:
     void Enter() override;
+    void Exit() override;
 
 protected:
     using LevelEndState::LevelEndState;
@@ -21,6 +27,9 @@ protected:
 
 private:
     virtual void ShowEndScreens() = 0;
+
+    Host::Ref<UI::WinScreen> _winScreen;
+    Host::Ref<UI::ChestRoomScreen> _chestRoomScreen;
 };
 
 /// The live flow's won level.

@@ -38,6 +38,9 @@ public:
         std::erase_if(Edit(), [owner](const Handler& handler) { return handler.callback.IsOwnedBy(*owner); });
     }
 
+    /// Drops every handler, whoever added it.
+    void Clear() { _handlers.reset(); }
+
     void Raise(Args... args) const {
         if (const auto handlers = _handlers) {
             for (const Handler& handler : *handlers) {

@@ -21,8 +21,8 @@ NavMesh::NavMesh(const NavMeshSettings& settings) {
 
 NavMesh::~NavMesh() = default;
 
-std::optional<Vec3> NavMesh::SamplePosition(const Vec3& point, float maxDistance) const {
-    const auto nearest = _pathfinder ? _pathfinder->Nearest(point, maxDistance) : std::nullopt;
+std::optional<Vec3> NavMesh::SamplePosition(const Vec3& point, float maxDistance, int areaMask) const {
+    const auto nearest = _pathfinder ? _pathfinder->Nearest(point, maxDistance, areaMask) : std::nullopt;
     return nearest ? std::optional(nearest->position) : std::nullopt;
 }
 
@@ -41,9 +41,9 @@ const NavMesh* Navigation::ActiveMesh() {
     return PerRun<Crowd>().Mesh();
 }
 
-std::optional<Vec3> Navigation::SamplePosition(const Vec3& point, float maxDistance) {
+std::optional<Vec3> Navigation::SamplePosition(const Vec3& point, float maxDistance, int areaMask) {
     const NavMesh* mesh = ActiveMesh();
-    return mesh ? mesh->SamplePosition(point, maxDistance) : std::nullopt;
+    return mesh ? mesh->SamplePosition(point, maxDistance, areaMask) : std::nullopt;
 }
 
 } // namespace Host

@@ -38,8 +38,8 @@ public:
     explicit NavMesh(const NavMeshSettings& settings);
     ~NavMesh();
 
-    /// The nearest point of the mesh within a distance.
-    std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance) const;
+    /// The nearest point of the mesh within a distance, in one of the areas of the mask.
+    std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance, int areaMask = -1) const;
 
     /// Either end may lie up to `reach` beside the mesh, and a few units above or below it.
     NavMeshPath FindPath(const Vec3& from, const Vec3& to, float reach = 1) const;
@@ -53,11 +53,15 @@ private:
 
 namespace Navigation {
 
+/// An area mask has a bit for each area. Every polygon of a baked mesh lies in the walkable one.
+constexpr int WalkableArea = 0;
+constexpr int AllAreas = -1;
+
 /// The mesh that the agents walk on; null until a surface has been baked.
 const NavMesh* ActiveMesh();
 
-/// The nearest point of the active mesh within a distance.
-std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance);
+/// The nearest point of the active mesh within a distance, in one of the areas of the mask.
+std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance, int areaMask = AllAreas);
 
 } // namespace Navigation
 } // namespace Host

@@ -65,6 +65,10 @@ Vec3 NavMeshAgent::NextPosition() const {
     return _walker->Position();
 }
 
+Vec3 NavMeshAgent::SteeringTarget() const {
+    return _walker->SteeringTarget();
+}
+
 Vec3 NavMeshAgent::Velocity() const {
     return _walker->Velocity();
 }

@@ -39,6 +39,9 @@ public:
 
     /// Where the agent stands on the mesh.
     Vec3 NextPosition() const;
+    /// The corner of its path that it heads for now, so that the way from here to there is the stretch that it walks;
+    /// where it stands while it has no path, or has not yet set off along a new one.
+    Vec3 SteeringTarget() const;
     /// Exactly zero when it stands still.
     Vec3 Velocity() const;
     /// How long it has been making next to no headway on its path, as when an obstacle that it cannot get round

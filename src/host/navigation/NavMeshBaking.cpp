@@ -118,8 +118,9 @@ void BuildPolygons(rcContext& context, rcHeightfield& field, const NavMeshSettin
 }
 
 std::span<unsigned char> PackTile(rcPolyMesh& polygons, const NavMeshSettings& settings) {
-    // A query takes only polygons that have some flag.
-    std::fill_n(polygons.flags, polygons.npolys, 1);
+    // Everything is walked alike, so the mesh is one area. A query takes the polygons that have a flag of its mask.
+    std::fill_n(polygons.areas, polygons.npolys, Navigation::WalkableArea);
+    std::fill_n(polygons.flags, polygons.npolys, 1u << Navigation::WalkableArea);
 
     dtNavMeshCreateParams tile{};
     tile.verts = polygons.verts;

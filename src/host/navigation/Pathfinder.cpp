@@ -19,24 +19,28 @@ Pathfinder::Pathfinder(std::span<unsigned char> tile) {
     }
 }
 
-std::optional<MeshPoint> Pathfinder::Nearest(const Vec3& point, float maxDistance) const {
-    const auto nearest = NearestInBox(point, Vec3(maxDistance));
+std::optional<MeshPoint> Pathfinder::Nearest(const Vec3& point, float maxDistance, int areaMask) const {
+    // A polygon's flags are the bit of its area.
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask));
+    const auto nearest = NearestInBox(point, Vec3(maxDistance), filter);
     return nearest && Distance(nearest->position, point) <= maxDistance ? nearest : std::nullopt;
 }
 
 std::optional<MeshPoint> Pathfinder::Project(const Vec3& point, float reach) const {
-    const auto nearest = NearestInBox(point, {reach, VerticalReach, reach});
+    const auto nearest = NearestInBox(point, {reach, VerticalReach, reach}, _filter);
     return nearest && Length(Flat(nearest->position - point)) <= reach ? nearest : std::nullopt;
 }
 
 std::optional<MeshPoint> Pathfinder::GoalFor(const Vec3& point) const {
     const auto near = Project(point, UsualReach);
-    return near ? near : NearestInBox(point, Vec3(WidestReach));
+    return near ? near : NearestInBox(point, Vec3(WidestReach), _filter);
 }
 
-std::optional<MeshPoint> Pathfinder::NearestInBox(const Vec3& point, const Vec3& extents) const {
+std::optional<MeshPoint> Pathfinder::NearestInBox(const Vec3& point, const Vec3& extents,
+                                                  const dtQueryFilter& filter) const {
     MeshPoint nearest;
-    _query.findNearestPoly(&point.x, &extents.x, &_filter, &nearest.polygon, &nearest.position.x);
+    _query.findNearestPoly(&point.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
     return nearest.polygon != 0 ? std::optional(nearest) : std::nullopt;
 }
 

@@ -33,8 +33,8 @@ public:
     /// Takes over the data of a baked tile.
     explicit Pathfinder(std::span<unsigned char> tile);
 
-    /// The nearest point within a distance.
-    std::optional<MeshPoint> Nearest(const Vec3& point, float maxDistance) const;
+    /// The nearest point within a distance, in one of the areas of the mask.
+    std::optional<MeshPoint> Nearest(const Vec3& point, float maxDistance, int areaMask) const;
     /// The nearest point within a horizontal reach, a few units above or below.
     std::optional<MeshPoint> Project(const Vec3& point, float reach) const;
     /// The nearest point, however far away.
@@ -48,7 +48,7 @@ public:
     const dtQueryFilter* Filter() const { return &_filter; }
 
 private:
-    std::optional<MeshPoint> NearestInBox(const Vec3& point, const Vec3& extents) const;
+    std::optional<MeshPoint> NearestInBox(const Vec3& point, const Vec3& extents, const dtQueryFilter& filter) const;
 
     dtNavMesh _mesh;
     dtNavMeshQuery _query;

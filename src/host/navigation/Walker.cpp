@@ -93,6 +93,7 @@ void Walker::Plan(const Vec3& destination) {
     const Pathfinder::Route route = _pathfinder->FindRoute(start, _pathfinder->GoalFor(destination).value_or(start));
     _corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
     _sinceShortcut = ShortcutInterval;
+    _steeringTarget.reset();
     _hasPath = true;
     // Whoever keeps asking for a place that it has reached must not see it set off again and again.
     if (Distance(route.end, start.position) <= _settings.stoppingDistance + ArrivalDistance) {
@@ -127,6 +128,7 @@ Vec3 Walker::Steer(float seconds) {
                                                                       flags.data(), polygons.data(), SteeringCorners,
                                                                       _pathfinder->Query(), _pathfinder->Filter()));
     const auto corners = std::span(found).first(count);
+    _steeringTarget = corners.empty() ? Position() : corners.front();
 
     float speed = _settings.speed;
     if (corners.empty() || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0) {

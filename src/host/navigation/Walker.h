@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <DetourPathCorridor.h>
 
 #include "host/navigation/Pathfinder.h"
@@ -38,6 +40,7 @@ public:
     bool HasPath() const { return _hasPath; }
     Vec3 Position() const;
     Vec3 Destination() const;
+    Vec3 SteeringTarget() const { return _hasPath ? _steeringTarget.value_or(Position()) : Position(); }
     Vec3 Velocity() const { return _velocity; }
     float HeldUpTime() const { return _heldUpTime; }
     float RemainingDistance() const;
@@ -57,6 +60,8 @@ private:
     std::optional<Vec3> _request;
     Vec3 _velocity = Zero;
     Vec3 _lastSeenAt = Zero;
+    /// The first corner that the last steering found on the present path.
+    std::optional<Vec3> _steeringTarget;
     float _sinceShortcut = 0;
     float _heldUpTime = 0;
     bool _isOnMesh = false;

@@ -31,9 +31,10 @@ public:
     /// Finds depth test, culling, blending and scissor off and texture unit 0 active, and may leave any state behind.
     /// There is neither a depth nor a stencil buffer.
     virtual void Draw(const OverlayFrame& frame) = 0;
-    /// Draws into the picture of the world before its edges are smoothed, after everything else there, so that what
-    /// stands in front hides it. Finds the depth test and blending on, writing to depth and culling off and texture
-    /// unit 0 active; it must leave them so. The frame always has a camera.
+    /// Draws into the picture of the world before its edges are smoothed, after the opaque things and before the
+    /// blended ones, so that what is solid in front hides it and what is blended over it shows over it. Finds the depth
+    /// test and blending on, writing to depth and culling off and texture unit 0 active; it must leave them so. The
+    /// frame always has a camera.
     virtual void DrawInWorld(const OverlayFrame& /*frame*/) {}
 };
 

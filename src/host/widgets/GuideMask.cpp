@@ -13,13 +13,26 @@ GuideMask& GuideMask::Create(int sortOrder, const Color& color) {
     return mask;
 }
 
-void GuideMask::Show(std::vector<Ref<RectTransform>> targets, bool autoRefresh) {
+void GuideMask::Show(std::vector<Ref<RectTransform>> targets, std::vector<Ref<Object>> contents,
+                     const std::vector<Ref<RectTransform>>& appendTargets, bool autoRefresh) {
     _targets = std::move(targets);
+    _targets.insert(_targets.end(), appendTargets.begin(), appendTargets.end());
+    _contents = std::move(contents);
+    for (const auto& content : _contents) {
+        if (content) {
+            content->SetActive(true);
+        }
+    }
     _autoRefresh = autoRefresh;
     Measure();
 }
 
 void GuideMask::Hide() {
+    for (const auto& content : _contents) {
+        if (content) {
+            content->SetActive(false);
+        }
+    }
     GetObject().SetActive(false);
     GetObject().Destroy();
 }

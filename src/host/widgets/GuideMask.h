@@ -13,9 +13,11 @@ public:
     /// Makes a new object, "GuideMask", with a canvas of its own.
     static GuideMask& Create(int sortOrder, const Color& color);
 
-    /// With `autoRefresh` the openings follow their widgets; otherwise they stay where these are now.
-    void Show(std::vector<Ref<RectTransform>> targets, bool autoRefresh);
-    /// Destroys the mask's object.
+    /// Leaves the targets and the appended targets open, and shows the contents, such as a hint, until it hides. With
+    /// `autoRefresh` the openings follow their widgets; otherwise they stay where these are now.
+    void Show(std::vector<Ref<RectTransform>> targets, std::vector<Ref<Object>> contents,
+              const std::vector<Ref<RectTransform>>& appendTargets, bool autoRefresh);
+    /// Hides the contents and destroys the mask's object.
     void Hide();
 
     void Paint(Painter& painter) override;
@@ -29,6 +31,7 @@ private:
 
     Color _color;
     std::vector<Ref<RectTransform>> _targets;
+    std::vector<Ref<Object>> _contents;
     std::vector<Rect> _openings;
     bool _autoRefresh = false;
 };

@@ -132,12 +132,14 @@ void VeskAdsManager::OnUpdate() {
 }
 
 Host::Routine VeskAdsManager::ReadIconSwitch() {
-    for (int read = 0; read < IconSwitchReads; ++read) {
-        if (const std::string value = Host::RegionalKit().CustomSwitch("vlogo"); !value.empty()) {
-            SetIsAudioShowAds(value == "1");
-            co_return;
+    for (int read = 0; read < IconSwitchReads && !_isGetCustomerSwitch; ++read) {
+        if (read > 0) {
+            co_await Host::WaitRealTime(IconSwitchInterval);
         }
-        co_await Host::WaitRealTime(IconSwitchInterval);
+        if (const std::string value = Host::RegionalKit().CustomSwitch("vlogo"); !value.empty()) {
+            _isGetCustomerSwitch = true;
+            SetIsAudioShowAds(value == "1");
+        }
     }
 }
 

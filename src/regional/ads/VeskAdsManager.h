@@ -45,6 +45,8 @@ public:
     /// Whether advert icons may show.
     static bool IsAudioShowAds() { return Host::PerRun<Modes>().showsAdIcons; }
     static void SetIsAudioShowAds(bool shows) { Host::PerRun<Modes>().showsAdIcons = shows; }
+    /// Whether the remote advert-icon switch has been read.
+    bool isGetCustomerSwitch() const { return _isGetCustomerSwitch; }
 
 private:
     struct Modes {
@@ -56,7 +58,7 @@ private:
     void OnUpdate() override;
 
     static bool AreAdsOff() { return sucaiPackage() || IsPingCe(); }
-    static Host::Routine ReadIconSwitch();
+    Host::Routine ReadIconSwitch();
     static void OnGameConfigLoaded(bool succeeded);
     void StartUp();
 
@@ -64,6 +66,7 @@ private:
     Host::Ref<VeskPushItem> _veskPushItem;
     Host::Ref<QuitScreen> _quitScreen;
     ISaveLoadService* _saveLoadService = nullptr;
+    bool _isGetCustomerSwitch = false;
 };
 
 } // namespace Karvel::Scripts::Regional

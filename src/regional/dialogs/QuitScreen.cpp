@@ -38,6 +38,10 @@ void QuitScreen::RemoveAdsClick() {
 }
 
 void QuitScreen::OnCreate() {
+    // The dialog's buttons answer to it alone, whatever the layout connected to them.
+    for (const auto& button : {_btnSure, _btnStay, _btnClose}) {
+        button->Clicked.Clear();
+    }
     _btnSure->Clicked.Add(this, &QuitScreen::Confirm);
     _btnStay->Clicked.Add(this, &QuitScreen::Stay);
     _btnClose->Clicked.Add(this, &QuitScreen::Stay);

@@ -5,7 +5,7 @@
 #include "host/tweens/Tweens.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/TextInput.h"
-#include "regional/WholeNumber.h"
+#include "regional/Integer.h"
 #include "regional/ads/VeskAdsManager.h"
 #include "regional/ads/VeskPushItem.h"
 #include "ui/offers/FlyingMoneyButton.h"
@@ -21,7 +21,7 @@ void SettingsPanel::Describe(Host::Fields& fields) {
     fields.Required("rectTransform", _rectTransform);
     fields.Required("bg", _bg);
     fields.Required("panel", _panel);
-    fields.Optional("closeButtons", _closeButtons);
+    fields.Required("hiddenText", _hiddenText);
     fields.Required("Mail", _mail);
     fields.Required("privacyButton", _privacyButton);
     fields.Required("userDataButton", _userDataButton);
@@ -58,14 +58,12 @@ void SettingsPanel::Hide() {
 }
 
 void SettingsPanel::OnCreate() {
+    _hiddenText->GetObject().SetActive(false);
     _mail->GetObject().SetActive(VeskAdsManager::isVivo() || VeskAdsManager::isOppo());
     _btnMoreGame->GetObject().SetActive(VeskAdsManager::isOppo());
     _mail->SetText("反馈邮箱：" + Host::RegionalKit().ConfigValue("Email"));
     _gm->SetActive(VeskAdsManager::IsTest());
 
-    for (const auto& button : _closeButtons) {
-        button->Clicked.Add(this, &SettingsPanel::Hide);
-    }
     _privacyButton->Clicked.Add(this, &SettingsPanel::Privicy_Click);
     _userDataButton->Clicked.Add(this, &SettingsPanel::UserData_Click);
     _btnMoreGame->Clicked.Add(this, &SettingsPanel::MoreGame_Click);
@@ -103,7 +101,8 @@ void SettingsPanel::AddCoin_Click() {
 }
 
 void SettingsPanel::SkinpLel_Click() {
-    if (const auto level = ParseWholeNumber(_inputField->GetText()); level && *level >= 1) {
+    // The record holds only levels that exist.
+    if (const auto level = ParseInteger(_inputField->GetText()); level && *level >= 1) {
         _mainMenu->SkipLevel(std::min(*level, Data::ProgressData::HighestLevel));
     }
 }

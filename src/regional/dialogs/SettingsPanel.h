@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "host/Host.h"
 #include "host/tweens/Tween.h"
 
@@ -21,6 +19,7 @@ class FlyingMoneyButton;
 namespace Karvel::Scripts::Regional {
 
 /// The settings, which slide in from the side: the publisher's pages, the feedback address, and tools for testers.
+/// Only the gear opens and closes them; the backdrop just keeps touches off the menu.
 class SettingsPanel final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
@@ -49,7 +48,8 @@ private:
     Host::Ref<Host::Transform> _rectTransform;
     Host::Ref<Host::Object> _bg;
     Host::Ref<Host::Transform> _panel;
-    std::vector<Host::Ref<Host::Button>> _closeButtons;
+    /// Kept out of sight in every channel.
+    Host::Ref<Host::Text> _hiddenText;
     Host::Ref<Host::Text> _mail;
     Host::Ref<Host::Button> _privacyButton;
     Host::Ref<Host::Button> _userDataButton;

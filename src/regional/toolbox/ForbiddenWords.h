@@ -6,8 +6,8 @@
 
 namespace Orvo {
 
-/// Tests names against the list in the resource "ForbiddenWords", whatever their case and spacing. Without that
-/// resource nothing is forbidden.
+/// Tests names against the list in the resource "ForbiddenWords", whatever their case, in any script that has one, and
+/// their whitespace. Without that resource nothing is forbidden.
 class ForbiddenWords {
 public:
     /// Reads the list, unless it holds a word already.
@@ -16,8 +16,8 @@ public:
     static std::string CheckedName(std::string_view name, std::string_view nameWhileForbiden);
 
 private:
-    /// In small letters and without spaces.
-    std::set<std::string> _words;
+    /// In capitals and without whitespace.
+    std::set<std::u32string> _words;
 };
 
 } // namespace Orvo

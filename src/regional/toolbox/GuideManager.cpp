@@ -13,7 +13,7 @@ GuideManager& GuideManager::ShowGuide(bool autoRefresh) {
     if (!_guide) {
         _guide = &Host::GuideMask::Create(sortOrder, maskColor);
     }
-    _guide->Show(_targets, autoRefresh);
+    _guide->Show(_targets, _guideContents, _appendTargets, autoRefresh);
     return *this;
 }
 
@@ -23,6 +23,8 @@ void GuideManager::HideGuide() {
     }
     _guide = nullptr;
     _targets.clear();
+    _appendTargets.clear();
+    _guideContents.clear();
 }
 
 } // namespace Guider

@@ -22,6 +22,10 @@ public:
 
     bool isShowing() const { return static_cast<bool>(_guide); }
 
+    /// Further widgets that are left open, and what is shown with the mask; both are emptied when it hides.
+    std::vector<Host::Ref<Host::RectTransform>>& appendTargets() { return _appendTargets; }
+    std::vector<Host::Ref<Host::Object>>& guideContents() { return _guideContents; }
+
     /// Adds to the widgets that are left open.
     GuideManager& SetGuide(std::initializer_list<Host::Ref<Host::RectTransform>> targets);
     /// With `autoRefresh` the openings follow their widgets.
@@ -30,6 +34,8 @@ public:
 
 private:
     std::vector<Host::Ref<Host::RectTransform>> _targets;
+    std::vector<Host::Ref<Host::RectTransform>> _appendTargets;
+    std::vector<Host::Ref<Host::Object>> _guideContents;
     Host::Ref<Host::GuideMask> _guide;
 };
 

@@ -27,7 +27,6 @@ void Highlighter::Hide() {
 
 void Highlighter::Select(int index) {
     _isShow = true;
-    _currentIndex = index;
     ActivateOnly(index);
 }
 
@@ -48,6 +47,7 @@ void GuidManager::Describe(Host::Fields& fields) {
 
 void GuidManager::Display(int index) {
     Select(index);
+    _currentIndex = index;
     if (Step(index) && !GuideManager::inst().isShowing()) {
         GuideManager::inst().SetGuide({Step(index)}).ShowGuide(false);
     }
@@ -74,6 +74,7 @@ void GuidManager::GuidBg() {
 
 void GuidAkManager::Display(int index) {
     Select(index);
+    currentIndex() = index;
     GuidManager::instance->GuidBg();
 }
 

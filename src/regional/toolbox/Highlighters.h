@@ -16,13 +16,12 @@ public:
     void Describe(Host::Fields& fields) override;
 
     bool isShow() const { return _isShow; }
-    /// The step displayed last; -1 before the first.
-    int currentIndex() const { return _currentIndex; }
 
     /// Takes away every step and the guide mask.
     void Hide();
 
 protected:
+    /// Shows this step alone.
     void Select(int index);
     /// Null for an index without a step.
     Host::Ref<Host::RectTransform> Step(int index) const;
@@ -33,7 +32,6 @@ private:
     void ActivateOnly(int index);
 
     std::vector<Host::Ref<Host::RectTransform>> _guid;
-    int _currentIndex = -1;
 };
 
 /// Opens the guide mask around its current step, with a finger that points at it.
@@ -42,6 +40,9 @@ public:
     static inline Host::Ref<GuidManager> instance;
 
     void Describe(Host::Fields& fields) override;
+
+    /// The step displayed last; -1 before the first.
+    int currentIndex() const { return _currentIndex; }
 
     void Display(int index);
     /// Displays the step and the finger after a wait.
@@ -53,6 +54,7 @@ private:
     void OnCreate() override { instance = this; }
 
     Host::Ref<Host::Object> _finger;
+    int _currentIndex = -1;
 };
 
 /// Steps of its own, shown over the background mask of the GuidManager.
@@ -60,9 +62,16 @@ class GuidAkManager final : public Highlighter {
 public:
     static inline Host::Ref<GuidAkManager> Instance;
 
+    /// The step that any of them displayed last in this run; -1 before the first.
+    static int& currentIndex() { return Host::PerRun<Displayed>().index; }
+
     void Display(int index);
 
 private:
+    struct Displayed {
+        int index = -1;
+    };
+
     void OnCreate() override { Instance = this; }
     void OnStart() override { GetObject().SetActive(false); }
 };

@@ -1,6 +1,8 @@
 #include "regional/trial/TrialSchedule.h"
 
-#include "regional/WholeNumber.h"
+#include <cstdint>
+
+#include "regional/Integer.h"
 
 namespace Karvel::Scripts::Regional {
 
@@ -9,13 +11,15 @@ TrialSchedule TrialSchedule::Parse(std::string_view text) {
     if (separator == std::string_view::npos) {
         return {};
     }
-    const auto requiredLevel = ParseWholeNumber(text.substr(0, separator));
-    const auto interval = ParseWholeNumber(text.substr(separator + 1));
+    const std::string_view rest = text.substr(separator + 1);
+    const auto requiredLevel = ParseInteger(text.substr(0, separator));
+    const auto interval = ParseInteger(rest.substr(0, rest.find('#')));
     return requiredLevel && interval ? TrialSchedule{*requiredLevel, *interval} : TrialSchedule{};
 }
 
 bool TrialSchedule::Includes(int level) const {
-    return level == requiredLevel || (level > requiredLevel && interval > 0 && (level - requiredLevel) % interval == 0);
+    const std::int64_t sinceRequired = std::int64_t{level} - requiredLevel;
+    return sinceRequired >= 0 && (interval == 0 ? sinceRequired == 0 : sinceRequired % interval == 0);
 }
 
 } // namespace Karvel::Scripts::Regional

@@ -34,8 +34,9 @@ void TryAttackScreen::Describe(Host::Fields& fields) {
     fields.Required("content", _content);
 }
 
-CreatureAttack* TryAttackScreen::CollectAttacks() const {
-    auto attacks = _assetsProvider->LoadAll<CreatureAttack>(AttacksPath);
+CreatureAttack* TryAttackScreen::CollectAttacks() {
+    _attacks = _assetsProvider->LoadAll<CreatureAttack>(AttacksPath);
+    auto attacks = _attacks;
     std::erase_if(attacks, [](const CreatureAttack* attack) {
         return attack->IsUnlocked() || attack->Id() == DecimateId || attack->Id() == PushThrowId;
     });

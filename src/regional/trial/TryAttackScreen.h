@@ -28,7 +28,7 @@ public:
     bool isTryUseSkill() const { return _isTryUseSkill; }
 
     /// A random one of the attacks that can be offered, or null.
-    Game::Player::CreatureAttack* CollectAttacks() const;
+    Game::Player::CreatureAttack* CollectAttacks();
     /// Takes a lent attack back, and withdraws an offer that is still open: nobody would end a trial begun after this.
     void EndTrial();
 
@@ -55,6 +55,8 @@ private:
 
     IAssetsProvider* _assetsProvider = nullptr;
     Game::Player::CreatureAttack* _cAttack = nullptr;
+    /// Every attack, as loaded last.
+    std::vector<Game::Player::CreatureAttack*> _attacks;
     bool _isTryUseSkill = false;
     Host::Tween _contentDelay;
 };

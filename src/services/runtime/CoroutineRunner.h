@@ -11,7 +11,13 @@ public:
         return Host::StartRoutine(owner, std::move(routine));
     }
 
+    /// The runner has no routines of its own, so a name finds none: it says so and starts nothing.
+    Host::RoutineHandle StartCoroutine(std::string_view methodName) override;
+
     void StopCoroutine(Host::RoutineHandle handle) override { handle.Stop(); }
+
+    /// Nothing can have been started by a name, so nothing stops.
+    void StopCoroutine(std::string_view /*methodName*/) override {}
 };
 
 } // namespace Karvel::Scripts::Services::Coroutines

@@ -44,7 +44,7 @@ void AlphaScreenFader::HideCurtain(Host::Callback<> onComplete) {
 }
 
 void AlphaScreenFader::JumpTo(float alpha) {
-    std::exchange(_fadeTween, {}).Complete();
+    EndStoredFade();
     _fadeImage->SetAlpha(alpha);
 }
 

@@ -22,8 +22,11 @@ public:
 
 private:
     void OnCreate() override { HideCurtainImmediate(); }
+    /// Whoever waits for a fade in is not left waiting.
+    void OnDestroy() override { EndStoredFade(); }
 
     /// Completes a running fade in, so that whoever waits for it is not left waiting.
+    void EndStoredFade() { std::exchange(_fadeTween, {}).Complete(); }
     void JumpTo(float alpha);
     Host::Tween Fade(float alpha, float duration);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::UI::AttacksFillUnlock {
 
@@ -10,6 +11,8 @@ namespace Karvel::Scripts::UI::AttacksFillUnlock {
 class AttackUnlockFiller final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override { fields.Optional("showIfNoAttack", _showIfNoAttack); }
+    /// It needs neither the record nor the cohort, as long as there is no meter.
+    void Construct(ISaveLoadService& /*saveLoadService*/, IABTestingService& /*abTestingService*/) {}
 
 private:
     void OnCreate() override {

@@ -25,19 +25,22 @@ void MorphTutorial::Describe(Host::Fields& fields) {
     fields.Required("screenBlocker", _screenBlocker);
 }
 
-void MorphTutorial::Construct(ISaveLoadService& saveLoadService) {
-    _record = &saveLoadService.PersistentData();
+void MorphTutorial::Construct(IABTestingService& /*abTestingService*/, ISaveLoadService& saveLoadService) {
+    Data::PersistentData& record = saveLoadService.PersistentData();
+    _progressData = &record.ProgressData;
+    _playerData = &record.PlayerData;
+    _tutorialProgressData = &record.TutorialProgressData;
 }
 
 void MorphTutorial::OnStart() {
-    if (_record->ProgressData.Level == TutorialLevel && !_record->TutorialProgressData.MorphTutorialShowed) {
+    if (_progressData->Level == TutorialLevel && !_tutorialProgressData->MorphTutorialShowed) {
         StartRoutine(ShowHint());
     }
 }
 
 Host::Routine MorphTutorial::ShowHint() {
     _buyButton->Clicked.Add(this, &MorphTutorial::OnBuyClicked);
-    _record->PlayerData.AddChestCoins(GiftCoins);
+    _playerData->AddChestCoins(GiftCoins);
     _screenBlocker->GetObject().SetActive(true);
     co_await Host::Wait(MessageDelay);
     _fadeTween = Host::Tweens::Fade(this, *_screenBlocker, ShadeAlpha, ShadeDuration).SetEase(Host::Ease::Linear);
@@ -47,7 +50,7 @@ Host::Routine MorphTutorial::ShowHint() {
 }
 
 void MorphTutorial::OnBuyClicked() {
-    _record->TutorialProgressData.MorphTutorialShowed = true;
+    _tutorialProgressData->MorphTutorialShowed = true;
     End();
 }
 

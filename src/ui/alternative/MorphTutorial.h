@@ -16,7 +16,7 @@ namespace Karvel::Scripts::NewGame::NewUI {
 class MorphTutorial final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(ISaveLoadService& saveLoadService);
+    void Construct(IABTestingService& abTestingService, ISaveLoadService& saveLoadService);
 
 private:
     void OnStart() override;
@@ -30,7 +30,9 @@ private:
     Host::Ref<Host::Object> _tutorialHand;
     Host::Ref<Host::Object> _tutorialMessage;
     Host::Ref<Host::Image> _screenBlocker;
-    Data::PersistentData* _record = nullptr;
+    const Data::ProgressData* _progressData = nullptr;
+    Data::PlayerData* _playerData = nullptr;
+    Data::TutorialProgressData* _tutorialProgressData = nullptr;
     Host::Tween _fadeTween;
 };
 

@@ -24,7 +24,8 @@ void StoryDisplayer::Describe(Host::Fields& fields) {
     fields.Optional("firstShowDelay", _firstShowDelay);
 }
 
-void StoryDisplayer::Construct(ISaveLoadService& saveLoadService, IUIBlocker& uiBlocker) {
+void StoryDisplayer::Construct(ISaveLoadService& saveLoadService, IABTestingService& /*abTestingService*/,
+                               IUIBlocker& uiBlocker) {
     _progressData = &saveLoadService.PersistentData().ProgressData;
     _storyProgressData = &saveLoadService.PersistentData().StoryProgressData;
     _uiBlocker = &uiBlocker;

@@ -16,7 +16,7 @@ namespace Karvel::Scripts::NewGame::NewUI {
 class StoryDisplayer final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(ISaveLoadService& saveLoadService, IUIBlocker& uiBlocker);
+    void Construct(ISaveLoadService& saveLoadService, IABTestingService& abTestingService, IUIBlocker& uiBlocker);
 
 private:
     void OnCreate() override { _currentDelayToShow = _firstShowDelay; }

@@ -19,10 +19,17 @@ void FakeChestRewards::Describe(Host::Fields& fields) {
     fields.Optional("moneyRewardAmount", _moneyRewardAmount);
     fields.Required("moneyRewardText", _moneyRewardText);
     fields.Required("chestIcon", _chestIcon);
+    if (_highProbabilityRewards.empty() || _lowProbabilityRewards.empty()) {
+        fields.Fail("each list of rewards needs a picture");
+    }
 }
 
 void FakeChestRewards::OnCreate() {
-    ResetState();
+    for (const auto* rewards : {&_highProbabilityRewards, &_lowProbabilityRewards}) {
+        for (const auto& picture : *rewards) {
+            picture->SetActive(false);
+        }
+    }
     _moneyRewardText->SetText(fmt::format("+{}", Host::Random::Pick(_moneyRewardAmount)));
 }
 
@@ -33,7 +40,10 @@ void FakeChestRewards::RevealFakeReward(bool isSkin) {
         ShowRandomSkin();
     } else {
         const bool isRare = Host::Random::Value() < RareChance;
-        Host::Random::Pick(isRare ? _lowProbabilityRewards : _highProbabilityRewards)->SetActive(true);
+        const auto& rewards = isRare ? _lowProbabilityRewards : _highProbabilityRewards;
+        const int shown = Host::Random::Range(0, static_cast<int>(rewards.size()));
+        (isRare ? _lowProbabilityIndex : _highProbabilityIndex) = shown;
+        rewards[static_cast<std::size_t>(shown)]->SetActive(true);
     }
 }
 
@@ -51,11 +61,8 @@ void FakeChestRewards::EnableSkinRew() {
 }
 
 void FakeChestRewards::ResetState() {
-    for (const auto* rewards : {&_highProbabilityRewards, &_lowProbabilityRewards}) {
-        for (const auto& picture : *rewards) {
-            picture->SetActive(false);
-        }
-    }
+    _lowProbabilityRewards[static_cast<std::size_t>(_lowProbabilityIndex)]->SetActive(false);
+    _highProbabilityRewards[static_cast<std::size_t>(_highProbabilityIndex)]->SetActive(false);
     _skinRewards->SetActive(false);
 }
 

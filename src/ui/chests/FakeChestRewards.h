@@ -31,6 +31,9 @@ private:
     std::vector<int> _moneyRewardAmount{100, 250, 500};
     Host::Ref<Host::Text> _moneyRewardText;
     Host::Ref<Host::Object> _chestIcon;
+    /// The picture of each list that was shown last.
+    int _lowProbabilityIndex = 0;
+    int _highProbabilityIndex = 0;
 };
 
 } // namespace Karvel::Scripts::UI

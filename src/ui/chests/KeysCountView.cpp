@@ -26,7 +26,6 @@ void KeysCountView::Describe(Host::Fields& fields) {
     fields.Required("noThanksButton", _noThanksButton);
     fields.Required("openChestButton", _openChestButton);
     fields.Required("nextButton", _nextButton);
-    fields.Optional("keyIcons", _keyIcons);
 }
 
 void KeysCountView::Construct(ISaveLoadService& saveLoadService, IAdvertisingService& advertisingService) {
@@ -42,9 +41,6 @@ void KeysCountView::OnCreate() {
 void KeysCountView::OnEnable() {
     const int keys = Host::Clamp(_playerData->ChestKeys, 0, KeysToEnter);
     _keysCountText->SetText(fmt::format("钥匙 {}/3", keys));
-    for (int i = 0; i < std::ssize(_keyIcons); ++i) {
-        _keyIcons[i]->SetActive(i < keys);
-    }
     _chestsManager->SetActive(false);
 
     const bool isFree = keys == KeysToEnter && CanOfferAdvert(ChestsManager::AdvertPlacement);

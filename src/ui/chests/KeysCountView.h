@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "host/Host.h"
 #include "services/ServicesFwd.h"
 
@@ -35,8 +33,6 @@ private:
     Host::Ref<Host::Button> _noThanksButton;
     Host::Ref<Host::Button> _openChestButton;
     Host::Ref<Host::Button> _nextButton;
-    /// Optional: the first of these are shown, one for each key held.
-    std::vector<Host::Ref<Host::Object>> _keyIcons;
     const Data::PlayerData* _playerData = nullptr;
     IAdvertisingService* _advertisingService = nullptr;
 };

@@ -5,15 +5,14 @@
 
 namespace Karvel::Scripts::UI {
 
-/// Flings copies of a piece outwards and shrinks them away: the sparkle of a purchase or a reward.
+/// Flings copies of a piece outwards and shrinks them away as it appears: the sparkle of a prize.
 class Burst final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
 
-    void Play();
-
 private:
     void OnEnable() override;
+    void Play();
     void Apply(float progress);
     void SetPiecesShown(bool shown);
 

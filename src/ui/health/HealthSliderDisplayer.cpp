@@ -37,15 +37,20 @@ void HealthSliderDisplayer::OnCreate() {
         _creatureAttackBehaviour->Attacking.Add(this, &HealthSliderDisplayer::OnAttacking);
     }
 
-    const bool isShownUntilPlay = _shouldShowBeforeGameStart && _progressData->Level >= FirstLevelShownBeforePlay;
-    SetAlpha(isShownUntilPlay ? 1 : 0);
-    _shouldHide = !isShownUntilPlay;
+    if (_progressData->Level < FirstLevelShownBeforePlay || !_shouldShowBeforeGameStart) {
+        SetAlpha(0);
+        return;
+    }
+    _shouldHide = false;
+    SetAlpha(1);
     _gameMediator->OnGameStarted.Add(this, &HealthSliderDisplayer::OnGameStarted);
 }
 
 void HealthSliderDisplayer::Show(bool showSizes) {
-    _isShownByScreen = true;
-    Reveal(showSizes);
+    if (_canShow) {
+        _sizeTextsParent->SetActive(showSizes);
+        FadeTo(1);
+    }
 }
 
 void HealthSliderDisplayer::Hide() {
@@ -59,27 +64,13 @@ void HealthSliderDisplayer::ForcedShow() {
 }
 
 void HealthSliderDisplayer::OnGameStarted() {
-    _hasPlayStarted = true;
-    if (!std::exchange(_shouldHide, true)) {
-        FadeTo(0, ShownIntoPlay);
-    }
+    _shouldHide = true;
+    FadeTo(0, ShownIntoPlay);
 }
 
 void HealthSliderDisplayer::OnValueChanged(float value, float /*fraction*/, float change) {
-    // Before play only a screen that shows the bar itself, as the armory does, gives it a place: elsewhere it would
-    // hang over the menu and loom over the shops' close-ups.
-    if (!_hasPlayStarted && !_isShownByScreen) {
-        return;
-    }
-    Reveal(change > 0);
+    Show(change > 0);
     HideLater(value);
-}
-
-void HealthSliderDisplayer::Reveal(bool showSizes) {
-    if (_canShow) {
-        _sizeTextsParent->SetActive(showSizes);
-        FadeTo(1);
-    }
 }
 
 void HealthSliderDisplayer::OnAttacking() {

@@ -15,16 +15,15 @@ class Health;
 
 namespace Karvel::Scripts::UI::HealthSliderSystem {
 
-/// Shows the creature's health bar whenever health or armor changes in play, and hides it a while after the last
-/// change; as an attack begins the bar goes, and no change brings it back for a second. Before play it follows changes
-/// only once a screen has shown it, as the armory does. When told to show before play, it stays on from level 3 until
-/// 3 s into play.
+/// Shows the creature's health bar whenever health or armor changes, and hides it a while after the last change; as an
+/// attack begins the bar goes, and no change brings it back for a second. When told to show before play, it stays on
+/// from level 3 until 3 s into play.
 class HealthSliderDisplayer final : public HealthBarFader {
 public:
     void Describe(Host::Fields& fields) override;
     void Construct(IGameMediator& gameMediator, ISaveLoadService& saveLoadService);
 
-    /// For a screen that shows the bar itself: from then on the bar follows changes before play too.
+    /// The size marks show only with `showSizes`.
     void Show(bool showSizes);
     void Hide() override;
     void ForcedShow();
@@ -34,7 +33,6 @@ private:
     void OnGameStarted();
     void OnValueChanged(float value, float fraction, float change);
     void OnAttacking();
-    void Reveal(bool showSizes);
 
     Host::Ref<Game::Player::Health> _health;
     bool _shouldHideWhileInAttack = true;
@@ -44,8 +42,6 @@ private:
     Host::Tween _blockShowTween;
     bool _canShow = true;
     bool _shouldHide = true;
-    bool _hasPlayStarted = false;
-    bool _isShownByScreen = false;
     IGameMediator* _gameMediator = nullptr;
     const Data::ProgressData* _progressData = nullptr;
 };

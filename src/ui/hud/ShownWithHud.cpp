@@ -13,6 +13,10 @@ void ShownWithHud::OnStart() {
     // The screens are registered by now, whichever was created first.
     if (GameplayScreen* hud = _uiManager->GetScreen<GameplayScreen>()) {
         hud->ShownChanged.Add(this, [this](bool isShown) { _target->SetActive(isShown); });
+        // Made while a full screen stands over play, it waits for play to come back.
+        if (hud->HasBeenShown()) {
+            _target->SetActive(hud->GetObject().ActiveInHierarchy());
+        }
     }
 }
 

@@ -8,8 +8,8 @@ class IUIManager;
 
 namespace Karvel::Scripts::UI::Displays {
 
-/// A piece of the HUD of play that lives outside the gameplay screen, such as a bar over a character or the boosts: it
-/// goes and comes back with that screen. Before play it is left alone.
+/// A piece of the HUD of play that lives outside the gameplay screen, such as the boosts: once play has begun, it goes
+/// and comes back with that screen. Before play it is left alone.
 class ShownWithHud final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;

@@ -22,8 +22,6 @@ void FlyingBoost::OnEnable() {
         carrier.SetPosition(carrier.Position() + Host::Left * endX);
     });
 
-    // Starting from wherever the last flight was cut off, the bobbing would flatten out over time.
-    GetTransform().SetLocalPosition(Host::WithY(GetTransform().LocalPosition(), _restY));
     _oscillationTween = Host::Tweens::LocalMoveY(this, GetTransform(), BobTop, BobDuration)
                             .SetEase(Host::Ease::InOutSine)
                             .SetLoops(Host::Tween::Forever, Host::LoopType::Yoyo);

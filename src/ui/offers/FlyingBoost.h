@@ -8,11 +8,9 @@ namespace Karvel::Scripts::UI::BoostsUI {
 /// Bobs an offer up and down while it draws the offer's parent across the screen.
 class FlyingBoost final : public Host::Component {
 private:
-    void OnLoaded() override { _restY = GetTransform().LocalPosition().y; }
     void OnEnable() override;
     void OnDisable() override;
 
-    float _restY = 0;
     Host::Tween _flyTween;
     Host::Tween _oscillationTween;
 };

@@ -18,9 +18,11 @@ void FlyingMoneyActivator::Describe(Host::Fields& fields) {
     fields.Required("flyingMoneyButton", _flyingMoneyButton);
 }
 
-void FlyingMoneyActivator::Construct(ISaveLoadService& saveLoadService,
+void FlyingMoneyActivator::Construct(IABTestingService& /*abTestingService*/, ISaveLoadService& saveLoadService,
+                                     IAdvertisingService& advertisingService,
                                      Game::World::ILocationInfoHolder& locationInfoHolder) {
     _progressData = &saveLoadService.PersistentData().ProgressData;
+    _advertisingService = &advertisingService;
     _locationInfoHolder = &locationInfoHolder;
 }
 

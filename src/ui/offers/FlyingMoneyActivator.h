@@ -19,7 +19,8 @@ class FlyingMoneyButton;
 class FlyingMoneyActivator final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(ISaveLoadService& saveLoadService, Game::World::ILocationInfoHolder& locationInfoHolder);
+    void Construct(IABTestingService& abTestingService, ISaveLoadService& saveLoadService,
+                   IAdvertisingService& advertisingService, Game::World::ILocationInfoHolder& locationInfoHolder);
 
     void ShowFlyingMoney();
     void HideFlyingMoney();
@@ -32,6 +33,7 @@ private:
 
     Host::Ref<FlyingMoneyButton> _flyingMoneyButton;
     const Data::ProgressData* _progressData = nullptr;
+    IAdvertisingService* _advertisingService = nullptr;
     Game::World::ILocationInfoHolder* _locationInfoHolder = nullptr;
 };
 

@@ -31,8 +31,9 @@ void MainBoostDisplay::Describe(Host::Fields& fields) {
     }
 }
 
-void MainBoostDisplay::Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService,
-                                 IGameMediator& gameMediator, IAdvertisingService& advertisingService,
+void MainBoostDisplay::Construct(Game::Player::BoostsManager& boostsManager, IABTestingService& /*abTestingService*/,
+                                 ISaveLoadService& saveLoadService, IGameMediator& gameMediator,
+                                 IAdvertisingService& advertisingService,
                                  Game::World::ILocationInfoHolder& locationInfoHolder) {
     _boostsManager = &boostsManager;
     _progressData = &saveLoadService.PersistentData().ProgressData;
@@ -64,23 +65,24 @@ Host::Routine MainBoostDisplay::ChooseBoost() {
     if (_shouldDelayAppearance) {
         co_await Host::Wait(Host::Random::Range(_minMaxDelay));
     }
-    std::vector<int> choosable;
+    _choosableButtons.clear();
     for (int i = 0; i < std::ssize(_boostButtons); ++i) {
         // A panel's only boost is offered again, rather than nothing ever after.
         if (i != _progressData->LastShownBoostIndex || _boostButtons.size() == 1) {
-            choosable.push_back(i);
+            _choosableButtons.push_back(_boostButtons[static_cast<std::size_t>(i)]);
         }
     }
-    const int chosen = Host::Random::Pick(choosable);
+    const Host::Ref<BoostButton> chosen = Host::Random::Pick(_choosableButtons);
     if (_shouldSaveChosenIndex) {
-        _progressData->LastShownBoostIndex = chosen;
+        _progressData->LastShownBoostIndex =
+            static_cast<int>(std::ranges::find(_boostButtons, chosen) - _boostButtons.begin());
     }
-    _boostButtons[chosen]->GetObject().SetActive(true);
+    chosen->GetObject().SetActive(true);
 }
 
 void MainBoostDisplay::OnGameStarted() {
     _gameMediator->OnGameStarted.RemoveAll(this);
-    Host::Tweens::After(this, _delayToDisappear, [this] { Hide(); });
+    _delayTween.Replace(Host::Tweens::After(this, _delayToDisappear, [this] { Hide(); }));
 }
 
 void MainBoostDisplay::Show() {

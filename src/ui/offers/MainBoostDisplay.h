@@ -30,9 +30,9 @@ class BoostButton;
 class MainBoostDisplay final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Game::Player::BoostsManager& boostsManager, ISaveLoadService& saveLoadService,
-                   IGameMediator& gameMediator, IAdvertisingService& advertisingService,
-                   Game::World::ILocationInfoHolder& locationInfoHolder);
+    void Construct(Game::Player::BoostsManager& boostsManager, IABTestingService& abTestingService,
+                   ISaveLoadService& saveLoadService, IGameMediator& gameMediator,
+                   IAdvertisingService& advertisingService, Game::World::ILocationInfoHolder& locationInfoHolder);
 
     void Show();
     void Hide();
@@ -57,6 +57,10 @@ private:
     IGameMediator* _gameMediator = nullptr;
     IAdvertisingService* _advertisingService = nullptr;
     Game::World::ILocationInfoHolder* _locationInfoHolder = nullptr;
+    /// The buttons that may be offered this time: all but the one offered last.
+    std::vector<Host::Ref<BoostButton>> _choosableButtons;
+    /// The leave that waits for its time after play has started.
+    Host::Tween _delayTween;
     Host::Tween _moveTween;
 };
 

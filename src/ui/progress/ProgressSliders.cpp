@@ -8,7 +8,6 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/WidgetTweens.h"
 #include "services/saving/ISaveLoadService.h"
-#include "world/finish/ILevelProgressionHolder.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -33,6 +32,12 @@ void LevelProgressBar::Describe(Host::Fields& fields) {
     fields.Required("keyImages", _keyImages);
 }
 
+void LevelProgressBar::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
+    _saveLoadService = &saveLoadService;
+    _gameMediator = &gameMediator;
+    _record = &saveLoadService.PersistentData();
+}
+
 void LevelProgressBar::OnCreate() {
     _slider->SetValue(0);
     _currentLevelText->SetNumber(_record->ProgressData.Level);
@@ -54,11 +59,6 @@ void LevelProgressBar::ShowKeyFound(int keys) {
 Host::Tween LevelProgressBar::FillTo(float value, float duration) {
     _fillTween.Replace(Host::Tweens::SliderValue(this, *_slider, value, duration));
     return _fillTween;
-}
-
-void ProgressSlider::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
-    _record = &saveLoadService.PersistentData();
-    _gameMediator = &gameMediator;
 }
 
 void ProgressSlider::OnCreate() {
@@ -96,10 +96,9 @@ void ProgressSliderByDistance::Describe(Host::Fields& fields) {
     }
 }
 
-void ProgressSliderByDistance::Construct(ISaveLoadService& saveLoadService,
-                                         Game::World::ILevelProgressionHolder& levelProgressionHolder) {
-    _record = &saveLoadService.PersistentData();
-    _levelProgressionHolder = &levelProgressionHolder;
+void ProgressSliderByDistance::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
+    LevelProgressBar::Construct(saveLoadService, gameMediator);
+    FollowSpawns(*this, gameMediator);
 }
 
 void ProgressSliderByDistance::OnCreate() {
@@ -115,11 +114,10 @@ void ProgressSliderByDistance::OnEnable() {
 }
 
 Host::Routine ProgressSliderByDistance::FollowCreature() {
-    for (float shown = 0;;) {
+    for (;;) {
         co_await Host::Wait(_updateInterval);
-        const float progress = _levelProgressionHolder->LevelDistanceProgress();
-        if (std::exchange(shown, progress) != progress) {
-            FillTo(progress, DistanceFillDuration);
+        if (IsMeasured()) {
+            FillTo(Progress(), DistanceFillDuration);
         }
     }
 }

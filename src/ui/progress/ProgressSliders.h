@@ -5,6 +5,7 @@
 #include "host/Host.h"
 #include "host/tweens/Tween.h"
 #include "services/ServicesFwd.h"
+#include "ui/progress/WayToFinish.h"
 
 namespace Host {
 class Image;
@@ -17,16 +18,14 @@ namespace Karvel::Scripts::Data {
 struct PersistentData;
 }
 
-namespace Karvel::Scripts::Game::World {
-class ILevelProgressionHolder;
-}
-
 namespace Karvel::Scripts::UI {
 
 /// What the two in-level progress bars share: the level numbers at their ends and the icons of the level's keys.
 class LevelProgressBar : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
+
+    void Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator);
 
 protected:
     void OnCreate() override;
@@ -35,6 +34,8 @@ protected:
     Host::Tween FillTo(float value, float duration);
 
     std::vector<Host::Ref<Host::Image>> _keyImages;
+    ISaveLoadService* _saveLoadService = nullptr;
+    IGameMediator* _gameMediator = nullptr;
     Data::PersistentData* _record = nullptr;
     Host::Tween _fillTween;
 
@@ -49,23 +50,18 @@ private:
 
 /// Fills by the keys found, and rattles the missing ones at a locked door.
 class ProgressSlider final : public LevelProgressBar {
-public:
-    void Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator);
-
 private:
     void OnCreate() override;
     void OnKeyAdded(int keys) override;
     void OnLevelEndReached();
     void OnTryEnterFinishLockedDoor();
-
-    IGameMediator* _gameMediator = nullptr;
 };
 
 /// Fills as the creature nears the finish door, and shows a single key in its middle.
-class ProgressSliderByDistance final : public LevelProgressBar {
+class ProgressSliderByDistance final : public LevelProgressBar, WayToFinish {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(ISaveLoadService& saveLoadService, Game::World::ILevelProgressionHolder& levelProgressionHolder);
+    void Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator);
 
 private:
     void OnCreate() override;
@@ -74,7 +70,6 @@ private:
     Host::Routine FollowCreature();
 
     float _updateInterval = 0.2f;
-    Game::World::ILevelProgressionHolder* _levelProgressionHolder = nullptr;
 };
 
 } // namespace Karvel::Scripts::UI

@@ -5,7 +5,6 @@
 #include "data/PersistentData.h"
 #include "host/widgets/Text.h"
 #include "services/saving/ISaveLoadService.h"
-#include "world/finish/ILevelProgressionHolder.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -23,14 +22,15 @@ void PushBonusDistanceRecord::Describe(Host::Fields& fields) {
     fields.Required("bestDistanceText", _bestDistanceText);
 }
 
-void PushBonusDistanceRecord::Construct(ISaveLoadService& saveLoadService,
-                                        Game::World::ILevelProgressionHolder& levelProgressionHolder) {
+void PushBonusDistanceRecord::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
+    _saveLoadService = &saveLoadService;
+    _gameMediator = &gameMediator;
     _pushBonusData = &saveLoadService.PersistentData().PushBonusData;
-    _levelProgressionHolder = &levelProgressionHolder;
+    FollowSpawns(*this, gameMediator);
 }
 
 float PushBonusDistanceRecord::CalculateCurrentDistance() const {
-    return Host::Clamp01(_levelProgressionHolder->LevelDistanceProgress());
+    return IsMeasured() ? Host::Clamp01(Progress()) : 0;
 }
 
 void PushBonusDistanceRecord::OnEnable() {

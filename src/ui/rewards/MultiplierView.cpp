@@ -29,15 +29,13 @@ void MultiplierView::Construct(IAdvertisingService& advertisingService, IUIBlock
     _uiBlocker = &uiBlocker;
 }
 
-void MultiplierView::OnCreate() {
-    _getRewardButton->Clicked.Add(this, &MultiplierView::OnGetRewardClick);
-}
-
 void MultiplierView::OnEnable() {
+    _getRewardButton->Clicked.Add(this, &MultiplierView::OnGetRewardClick);
     UpdateBottomRow();
 }
 
 void MultiplierView::OnDisable() {
+    _getRewardButton->Clicked.Remove(this, &MultiplierView::OnGetRewardClick);
     _nextButtonTween.Kill();
 }
 
@@ -49,6 +47,7 @@ void MultiplierView::UpdateBottomRow() {
         next.SetPosition(_getRewardButton->GetTransform().Position());
         return;
     }
+    GetObject().SetActive(true);
     next.SetLocalScale(0);
     _nextButtonTween.Replace(Host::Tweens::Scale(this, next, 1, NextButtonPopDuration)
                                  .SetDelay(_delayToShowNextButton)

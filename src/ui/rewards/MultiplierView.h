@@ -20,7 +20,6 @@ public:
     void Construct(IAdvertisingService& advertisingService, IUIBlocker& uiBlocker);
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -4,7 +4,6 @@
 #include "data/PersistentData.h"
 #include "host/widgets/Text.h"
 #include "services/saving/ISaveLoadService.h"
-#include "ui/feedback/Burst.h"
 #include "ui/progress/PushBonusDistanceRecord.h"
 #include "world/levels/ILocationInfoHolder.h"
 
@@ -29,7 +28,6 @@ void RewardMoney::Describe(Host::Fields& fields) {
     fields.Optional("gemsRewardText", _gemsRewardText);
     fields.Optional("guaranteedMoneyPerLevel", _guaranteedMoneyPerLevel);
     fields.Optional("pushBonusDistanceRecord", _pushBonusDistanceRecord);
-    fields.Optional("burst", _burst);
 }
 
 void RewardMoney::Construct(ISaveLoadService& saveLoadService, Game::World::ILocationInfoHolder& locationInfoHolder) {
@@ -70,9 +68,6 @@ void RewardMoney::MultiplyReward(int multiplier) {
     if (_gemsRewardText && _gemsRewardText->GetObject().ActiveInHierarchy()) {
         _gemsRewardText->SetText(RewardLabel(multiplier * _gemsRewardAmount));
         player.AddGems((multiplier - 1) * _gemsRewardAmount);
-    }
-    if (_burst) {
-        _burst->Play();
     }
 }
 

@@ -13,7 +13,6 @@ class ILocationInfoHolder;
 
 namespace Karvel::Scripts::UI {
 
-class Burst;
 class PushBonusDistanceRecord;
 
 /// Credits a level's coins when its result screen is first shown, and labels their total.
@@ -34,7 +33,6 @@ private:
     Host::Ref<Host::Text> _gemsRewardText;
     int _guaranteedMoneyPerLevel = 50;
     Host::Ref<PushBonusDistanceRecord> _pushBonusDistanceRecord;
-    Host::Ref<Burst> _burst;
     ISaveLoadService* _saveLoadService = nullptr;
     Game::World::ILocationInfoHolder* _locationInfoHolder = nullptr;
     int _collectedCoins = 0;

@@ -8,23 +8,27 @@ class BossLifeUI;
 
 namespace Karvel::Scripts::UI {
 
-/// The screen that holds the HUD of play. A full screen that comes over it takes it away at once, so that nothing of
-/// play hangs over the other as it fades in; what of the HUD lives elsewhere follows `ShownChanged`.
+/// The screen that holds the HUD of play. What of that HUD lives elsewhere follows `ShownChanged`.
 class GameplayScreen final : public UIScreen {
 public:
     void Describe(Host::Fields& fields) override;
 
-    void Hide() override { HideAtOnce(); }
-
     NewGame::NewUI::BossLifeUI& BossLifeUI() const { return *_bossLifeUI; }
+
+    /// Whether play has been shown in this level: before that the screen is hidden only because play has not begun.
+    bool HasBeenShown() const { return _hasBeenShown; }
 
     Host::Event<bool> ShownChanged;
 
 private:
-    void OnEnable() override { ShownChanged.Raise(true); }
+    void OnEnable() override {
+        _hasBeenShown = true;
+        ShownChanged.Raise(true);
+    }
     void OnDisable() override { ShownChanged.Raise(false); }
 
     Host::Ref<NewGame::NewUI::BossLifeUI> _bossLifeUI;
+    bool _hasBeenShown = false;
 };
 
 } // namespace Karvel::Scripts::UI

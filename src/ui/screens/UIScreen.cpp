@@ -29,10 +29,4 @@ void UIScreen::Hide() {
                                     }});
 }
 
-void UIScreen::HideAtOnce() {
-    _animationsPlayer->CompletePending();
-    _screenBlocker->SetActive(false);
-    GetObject().SetActive(false);
-}
-
 } // namespace Karvel::Scripts::UI

@@ -12,12 +12,10 @@ public:
     void Describe(Host::Fields& fields) override;
 
     void Show();
-    virtual void Hide();
+    void Hide();
 
 protected:
     void OnCreate() override;
-    /// Takes the screen away without playing it out.
-    void HideAtOnce();
 
 private:
     Host::Ref<AnimationsPlayer> _animationsPlayer;

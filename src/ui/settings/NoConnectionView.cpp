@@ -44,6 +44,7 @@ void NoConnectionView::Animate(float from, float to) {
 }
 
 void InternetConnectionChecker::Describe(Host::Fields& fields) {
+    fields.Optional("checkInterval", _checkInterval);
     fields.Required("noConnectionView", _noConnectionView);
 }
 

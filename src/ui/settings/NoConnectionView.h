@@ -48,7 +48,11 @@ public:
 private:
     void OnTryAgain();
 
+    /// Seconds between two checks, for an edition that checks.
+    float _checkInterval = 5;
     Host::Ref<NoConnectionView> _noConnectionView;
+    /// The wait for the next check; none runs in this edition.
+    Host::Tween _checkTween;
 };
 
 } // namespace Karvel::Scripts::UI

@@ -13,7 +13,6 @@
 #include "services/publisher/IAdvertisingService.h"
 #include "services/runtime/IHapticsService.h"
 #include "ui/Adverts.h"
-#include "ui/feedback/Burst.h"
 
 namespace Karvel::Scripts::UI {
 namespace {
@@ -35,9 +34,9 @@ void AttackBuyButton::Describe(Host::Fields& fields) {
     fields.Required("levelRequiredText", _levelRequiredText);
     fields.Required("titleText", _titleText);
     fields.Required("priceText", _priceText);
+    fields.Required("freeAdText", _freeAdText);
     fields.Required("priceTag", _priceTag);
     fields.Required("unlockedText", _unlockedText);
-    fields.Required("burst", _burst);
 }
 
 void AttackBuyButton::Construct(IHapticsService& hapticsService, IAdvertisingService& advertisingService) {
@@ -48,7 +47,6 @@ void AttackBuyButton::Construct(IHapticsService& hapticsService, IAdvertisingSer
 void AttackBuyButton::OnCreate() {
     _button->Clicked.Add(this, &AttackBuyButton::OnBuyClick);
     _adsButton->Clicked.Add(this, &AttackBuyButton::OnAdsButtonClick);
-    _creatureAttack->Unlocked.Add(this, [this] { _burst->Play(); });
 }
 
 void AttackBuyButton::OnEnable() {
@@ -83,7 +81,7 @@ void AttackBuyButton::UpdateVisuals() {
     _attackIconImage->SetActive(!isLocked);
     _levelRequiredText->GetObject().SetActive(isLocked);
     _priceTag->SetActive(isForCoins || (isForSale && !isForAdvert));
-    _adsButton->GetObject().SetActive(isForAdvert);
+    _freeAdText->GetObject().Parent()->SetActive(isForAdvert);
     _unlockedText->SetActive(isBought);
 
     _levelRequiredText->SetText(fmt::format("关卡 {}", _creatureAttack->LevelRequired()));

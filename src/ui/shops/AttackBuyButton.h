@@ -16,8 +16,6 @@ class CreatureAttack;
 
 namespace Karvel::Scripts::UI {
 
-class Burst;
-
 /// One cell of the attack shop: locked until the attack's level, then for sale, then bought.
 class AttackBuyButton final : public Host::Component {
 public:
@@ -51,10 +49,11 @@ private:
     Host::Ref<Host::Text> _levelRequiredText;
     Host::Ref<Host::Text> _titleText;
     Host::Ref<Host::Text> _priceText;
+    /// The free-by-advert label. Its parent is the advert element, shown while the advert is ready.
+    Host::Ref<Host::Text> _freeAdText;
     /// The price with its plate.
     Host::Ref<Host::Object> _priceTag;
     Host::Ref<Host::Object> _unlockedText;
-    Host::Ref<Burst> _burst;
     IHapticsService* _hapticsService = nullptr;
     IAdvertisingService* _advertisingService = nullptr;
     bool _currentRewardedAvailability = false;

@@ -14,15 +14,15 @@ void SkinsShopScreen::Describe(Host::Fields& fields) {
     fields.Required("uiManager", _uiManager);
     fields.Required("backButton", _backButton);
     fields.Required("buyButtons", _buyButtons);
+    fields.Required("skinsInShop", _skinsInShop);
 }
 
 void SkinsShopScreen::OnCreate() {
     UIScreen::OnCreate();
     _backButton->Clicked.Add(this, &SkinsShopScreen::OnBackClick);
-    for (const auto& button : _buyButtons) {
-        Game::Player::SkinSetting& skin = button->GetSkinSetting();
-        skin.Unlocked.Add(this, &SkinsShopScreen::UpdateButtons);
-        skin.Equipped.Add(this, &SkinsShopScreen::UpdateButtons);
+    for (Game::Player::SkinSetting* skin : _skinsInShop) {
+        skin->Unlocked.Add(this, &SkinsShopScreen::UpdateButtons);
+        skin->Equipped.Add(this, &SkinsShopScreen::UpdateButtons);
     }
 }
 

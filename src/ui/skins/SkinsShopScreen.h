@@ -10,7 +10,8 @@ class Button;
 
 namespace Karvel::Scripts::Game::Player {
 class FollowingCamera;
-}
+class SkinSetting;
+} // namespace Karvel::Scripts::Game::Player
 
 namespace Karvel::Scripts::UI {
 
@@ -33,6 +34,8 @@ private:
     Host::Ref<UIManager> _uiManager;
     Host::Ref<Host::Button> _backButton;
     std::vector<Host::Ref<SkinBuyButton>> _buyButtons;
+    /// Whenever one of these is bought or worn, every cell shows it.
+    std::vector<Game::Player::SkinSetting*> _skinsInShop;
     Game::Player::FollowingCamera* _followingCamera = nullptr;
 };
 

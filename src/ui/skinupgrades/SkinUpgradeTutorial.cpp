@@ -60,14 +60,13 @@ Host::Routine SkinUpgradeTutorial::LeadToUpgrade() {
 }
 
 void SkinUpgradeTutorial::OnUpgraded() {
-    _defaultSkin->Upgraded.RemoveAll(this);
     _upgradeTutorialHand->SetActive(false);
     _tutorialTextPanel->SetActive(false);
     _tutorialTextPanel2->SetActive(true);
-    Host::Tweens::After(this, BackButtonDelay, [this] {
+    _delayTween.Replace(Host::Tweens::After(this, BackButtonDelay, [this] {
         _backButton->GetObject().SetActive(true);
         _backTutorialHand->SetActive(true);
-    });
+    }));
 }
 
 void SkinUpgradeTutorial::OnBackClicked() {

@@ -2,6 +2,7 @@
 
 #include "creature/Declarations.h"
 #include "host/Host.h"
+#include "host/tweens/Tween.h"
 
 namespace Host {
 class Button;
@@ -38,6 +39,7 @@ private:
 
     const Data::ProgressData* _progressData = nullptr;
     IUIBlocker* _uiBlocker = nullptr;
+    Host::Tween _delayTween;
 };
 
 } // namespace Karvel::Scripts::NewGame::NewUI::SkinUpgradeShop

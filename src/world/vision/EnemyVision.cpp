@@ -319,7 +319,7 @@ bool EnemyVision::CanSeeObject(const Host::Object& object, float seeRange, float
     const Host::Vec3 level = Host::Flat(offset);
     const float distance = Host::Length(level);
     const bool isInCone = distance < seeRange && offset.y < vision_height_above && offset.y > -vision_height_below &&
-                          Host::Angle(GetHeading(), level) < seeAngle / 2;
+                          Host::Angle(GetTransform().Forward(), level) < seeAngle / 2;
     if (!isInCone && Host::Length(offset) >= touch_range) {
         return false;
     }
@@ -347,10 +347,6 @@ VisionTarget* EnemyVision::CanSeeAnyVisionTarget() const {
     const auto& targets = VisionTarget::GetAll();
     const auto seen = std::ranges::find_if(targets, [this](const auto* target) { return CanSeeVisionTarget(target); });
     return seen != targets.end() ? *seen : nullptr;
-}
-
-Host::Vec3 EnemyVision::GetHeading() const {
-    return Host::Flat(GetTransform().Forward());
 }
 
 Host::Vec3 EnemyVision::GetEye() const {

@@ -54,8 +54,6 @@ public:
     SeenDistance GetSeenDistance(const Host::Object& object) const;
 
     Host::Vec3 GetEye() const;
-    /// Always level: an enemy that aims up or down neither lifts its cone off the floor nor looks past its target.
-    Host::Vec3 GetHeading() const;
     /// Both may be null.
     Enemy* GetEnemy() const { return enemy.Get(); }
     VisionCone* GetVisionCone() const { return vision.Get(); }

@@ -104,7 +104,7 @@ void VisionCone::OnUpdate() {
         GetObject().Destroy();
         return;
     }
-    GetTransform().SetPositionAndRotation(target->GetEye(), Host::LookRotation(target->GetHeading()));
+    GetTransform().SetPositionAndRotation(target->GetEye(), target->GetTransform().Rotation());
 
     if (timer <= refresh_rate || !(shouldUpdateMainLevel || show_two_levels)) {
         return;

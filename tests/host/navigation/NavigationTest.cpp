@@ -35,6 +35,9 @@ TEST_F(NavigationTest, TheMeshLiesOnTheGroundAndNeitherInNorOnWalls) {
     EXPECT_THAT(*Navigation::SamplePosition({-1, 2.6f, 0.5f}, 4), IsNear(Vec3(-1, 0, 2.5f), 0.26));
     EXPECT_FALSE(Navigation::SamplePosition({-1, 0, 0}, 2));
     EXPECT_FALSE(Navigation::SamplePosition({1, 1, 5}, 0.9f));
+    // The whole mesh is the walkable area, so a mask without it finds nothing.
+    EXPECT_TRUE(Navigation::SamplePosition({1, 1, 5}, 2, 1 << Navigation::WalkableArea));
+    EXPECT_FALSE(Navigation::SamplePosition({1, 1, 5}, 2, ~(1 << Navigation::WalkableArea)));
 
     surface.GetObject().Destroy();
     RunFrames(1);

@@ -291,4 +291,23 @@ TEST_F(LifeCycleTest, ARaiseCallsTheHandlersThatWereThereWhenItBegan) {
     EXPECT_EQ(listener.heard, "1s12");
 }
 
+TEST_F(LifeCycleTest, ClearingAnEventDropsTheHandlersOfEveryOwner) {
+    struct Listener : Owner {
+        void Hear() { ++heard; }
+
+        int heard = 0;
+    } first, second;
+    Event<> event;
+    event.Add(&first, &Listener::Hear);
+    event.Add(&second, [&] { event.Clear(); });
+    event.Add(&second, &Listener::Hear);
+
+    event.Raise();
+    event.Raise();
+    event.Add(&first, &Listener::Hear);
+    event.Raise();
+    EXPECT_EQ(first.heard, 2);
+    EXPECT_EQ(second.heard, 1);
+}
+
 } // namespace

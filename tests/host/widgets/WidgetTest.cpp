@@ -318,9 +318,9 @@ TEST_F(WidgetTest, FillsMasksAndGroupsReachThePictureInOneDrawCall) {
 )");
     On<Image>("Clock").SetFillAmount(0.625f);
     On<Image>("Bar").SetFillAmount(0.25f);
-    GuideMask::Create(1, Black).Show({&On<RectTransform>("Clock"), &On<RectTransform>("Bar"),
-                                      &On<RectTransform>("Wide"), &On<RectTransform>("Word")},
-                                     false);
+    GuideMask::Create(1, Black).Show(
+        {&On<RectTransform>("Clock"), &On<RectTransform>("Bar"), &On<RectTransform>("Wide")}, {},
+        {&On<RectTransform>("Word")}, false);
     display.Draw();
     const Snapshot picture = display.Read();
 
@@ -391,6 +391,9 @@ TEST_F(WidgetTest, ACanvasInTheWorldIsDrawnOverItUnlessItIsOccluded) {
     Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {backgroundColor: black}}");
     Spawn(
         "{position: [0, 1, 0], MeshRenderer: {mesh: {parts: [quad: [6, 2]]}, material: {color: 00FF00, lit: false}}}");
+    Spawn(
+        "{position: [0, 1, -3], MeshRenderer: {mesh: {parts: [quad: [6, 2]]}, "
+        "material: {color: 0000FF/0.5, blend: Alpha, lit: false}}}");
     const auto paint = [](float x, float z, bool isOccluded) {
         Spawn(
             fmt::format("{{position: [{}, 0.05, {}], rotation: [90, 0, 0], scale: 0.01, "
@@ -400,6 +403,8 @@ TEST_F(WidgetTest, ACanvasInTheWorldIsDrawnOverItUnlessItIsOccluded) {
     paint(-1.5f, 0, false);
     paint(1.5f, 0, true);
     paint(1.5f, 3, true);
+    paint(-1.5f, -3, false);
+    paint(1.5f, -3, true);
     display.Draw();
     const Snapshot picture = display.Read();
     const auto colorAt = [&](const Vec3& point) { return Rgb(picture.At(Camera::Main()->WorldToScreenPoint(point))); };
@@ -407,6 +412,8 @@ TEST_F(WidgetTest, ACanvasInTheWorldIsDrawnOverItUnlessItIsOccluded) {
     EXPECT_THAT(colorAt({-1.5f, 0, 0}), IsNear(Vec3(1, 0, 0), 0.02)) << "a label shows through";
     EXPECT_THAT(colorAt({1.5f, 0, 0}), IsNear(Vec3(0, 1, 0), 0.02)) << "paint on the floor is hidden";
     EXPECT_THAT(colorAt({1.5f, 0, 3}), IsNear(Vec3(1, 0, 0), 0.02)) << "and seen where nothing stands on it";
+    EXPECT_THAT(colorAt({-1.5f, 0, -3}), IsNear(Vec3(1, 0, 0), 0.02)) << "a label shows over glass";
+    EXPECT_THAT(colorAt({1.5f, 0, -3}), IsNear(Vec3(0.5f, 0, 0.5f), 0.05)) << "paint on the floor shows under it";
 }
 
 } // namespace

@@ -71,17 +71,19 @@ void WorldPass::Draw(const Camera& camera, const Int2& origin, const Int2& size,
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+    // Paint in the world lies on what is solid, and under what is blended over it.
+    glDisable(GL_CULL_FACE);
+    for (const auto& overlay : overlays) {
+        overlay->DrawInWorld({size, &camera, statistics});
+    }
     DrawThroughWalls(moving, view, statistics);
     for (const Batch& batch : moving.blended) {
         const GLenum behind = batch.surface.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
         glBlendFuncSeparate(GL_SRC_ALPHA, behind, GL_ZERO, GL_ONE);
         DrawBatch(moving, batch, view, statistics);
     }
-    glDisable(GL_CULL_FACE);
-    for (const auto& overlay : overlays) {
-        overlay->DrawInWorld({size, &camera, statistics});
-    }
 
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     _target->Resolve(origin, CurrentQuality().smoothsEdges, statistics);

@@ -13,7 +13,7 @@
 
 namespace Host {
 
-/// Draws the stage as a camera sees it: shadows, opaque things, blended things, what the overlays draw in the world,
+/// Draws the stage as a camera sees it: shadows, opaque things, what the overlays draw in the world, blended things,
 /// and then the smoothing.
 class WorldPass {
 public:

@@ -20,8 +20,8 @@ constexpr float ChaseTurnMultiplier = 2;
 constexpr float MinMemoryDuration = 0.1f;
 constexpr float ConfusedSpeed = 1;
 constexpr float FrontRayHeight = 1;
-/// How long the agent may be held up before the way counts as blocked.
-constexpr float HeldUpDelay = 0.5f;
+/// Half a guard's width, a little short of the mesh's margin along walls.
+constexpr float FrontCheckRadius = 0.3f;
 constexpr float GroundRayHeight = 0.1f;
 constexpr float GroundRayLength = 1;
 
@@ -146,13 +146,6 @@ void Enemy::OnPhysicsStep() {
     rigid->SetVelocity(current_move);
 }
 
-void Enemy::OnDisable() {
-    // Nothing else would ever brake the body.
-    if (rigid) {
-        rigid->SetVelocity(Host::Zero);
-    }
-}
-
 void Enemy::UpdateAlert() {
     if (state_timer < alert_wait_time) {
         FaceToward(alert_target);
@@ -197,8 +190,7 @@ void Enemy::WalkToPathPoint(const Host::Vec3& point) {
     if (Host::Length(way) < ReachDistance) {
         SetWaiting(true);
     }
-    if (checkFrontObstaclesWhenPatrol && wait_timer > destinationPathStoppingDistance &&
-        IsBlockedOnTheWay(Host::Normalized(way))) {
+    if (checkFrontObstaclesWhenPatrol && wait_timer > destinationPathStoppingDistance && IsBlockedOnTheWay(way)) {
         path_rewind = !path_rewind;
         StepAlongPath();
         wait_timer = 0;
@@ -326,10 +318,19 @@ bool Enemy::IsBlocked(const Host::Vec3& direction) const {
     return hit && !(follow_target && hit->collider->GetObject().IsInside(*follow_target));
 }
 
-bool Enemy::IsBlockedOnTheWay(const Host::Vec3& direction) const {
-    // The mesh keeps an agent off walls and furniture, which a ray would meet wherever the way bends round them, so
-    // only what holds the agent up blocks it: a disguise, say, that leaves no room to pass.
-    return IsLedByAgent() ? nav_agent->HeldUpTime() > HeldUpDelay : IsBlocked(direction);
+bool Enemy::IsBlockedOnTheWay(const Host::Vec3& toPoint) const {
+    if (!IsLedByAgent()) {
+        return IsBlocked(Host::Normalized(toPoint));
+    }
+    // The agent walks its path a stretch at a time, round the walls and furniture between it and the point, which a ray
+    // toward the point would meet wherever the path bends. Along the stretch, and no farther than its corner, the check
+    // meets only what stands in the agent's way, such as a disguise. A ray through the guard's middle would miss one
+    // that it meets off-centre, and it would slide round that, so the check is as wide as its body.
+    const Host::Vec3 stretch = Host::Flat(nav_agent->SteeringTarget() - GetTransform().Position());
+    const Host::Vec3 origin = GetTransform().Position() + Host::Up * FrontRayHeight;
+    return Host::Physics::SphereCast(origin, FrontCheckRadius, stretch, std::min(Host::Length(stretch), 1.0f),
+                                     obstacle_mask)
+        .has_value();
 }
 
 bool Enemy::IsGrounded() const {

@@ -53,7 +53,6 @@ public:
 private:
     void OnUpdate() override;
     void OnPhysicsStep() override;
-    void OnDisable() override;
     void OnDestroy() override { LeaveRoster(); }
 
     void UpdateAlert();
@@ -71,7 +70,8 @@ private:
 
     bool IsLedByAgent() const;
     bool IsBlocked(const Host::Vec3& direction) const;
-    bool IsBlockedOnTheWay(const Host::Vec3& direction) const;
+    /// The front check toward a path point, along the stretch of the way that the agent walks now.
+    bool IsBlockedOnTheWay(const Host::Vec3& toPoint) const;
     bool IsGrounded() const;
 
     float move_speed = 2;

@@ -36,7 +36,8 @@ void PatrollingEnemyShooter::OnDisable() {
 
 void PatrollingEnemyShooter::HandleTargetDetected(VisionTarget& target) {
     if (StartShooting(target.GetHealth(), Draw::WithFirstShot)) {
-        // A return to the chase still pending from the last target would cut this wait short.
+        // A return to the chase still pending from the last target would cut this wait short, and the guard would run
+        // at his target while he shoots.
         _delayTween.Kill();
         _enemyVision->WaitFor(std::numeric_limits<float>::infinity());
     }

@@ -1,6 +1,7 @@
 #include "world/enemies/runners/IdleAroundBehaviour.h"
 
 #include "core/CustomExtensions.h"
+#include "host/navigation/NavMesh.h"
 #include "host/navigation/NavMeshAgent.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -20,7 +21,8 @@ void IdleAroundBehaviour::OnUpdate() {
         return;
     }
     const float radius = Host::Random::Range(_minMaxIdleRadius);
-    _navMeshAgent->SetDestination(CustomExtensions::RandomNavPointInRadius(GetTransform().Position(), radius));
+    _navMeshAgent->SetDestination(
+        CustomExtensions::RandomNavPointInRadius(GetTransform().Position(), radius, Host::Navigation::AllAreas));
     _lastSetTime = Host::Time::Now();
     _currentSetTimeInterval = Host::Random::Range(_minMaxDelayBetweenWalks);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CustomExtensions.h"
 #include "creature/body/Creature.h"
+#include "host/navigation/NavMesh.h"
 #include "host/navigation/NavMeshAgent.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -34,11 +35,11 @@ void RunningAwayBehaviour::OnUpdate() {
         return;
     }
     const Host::Vec3 away = Host::Normalized(position - _creature->GetTransform().Position());
-    Host::Vec3 refuge = CustomExtensions::RandomNavPointInRadius(position + away * _lookAheadDistance,
-                                                                 _lookAheadDistance - SearchMargin);
+    Host::Vec3 refuge = CustomExtensions::RandomNavPointInRadius(
+        position + away * _lookAheadDistance, _lookAheadDistance - SearchMargin, Host::Navigation::AllAreas);
     if (Host::Distance(refuge, position) < Host::TinyLength) {
         // Cornered: any way will do.
-        refuge = CustomExtensions::RandomNavPointInRadius(refuge, _lookAheadDistance);
+        refuge = CustomExtensions::RandomNavPointInRadius(refuge, _lookAheadDistance, Host::Navigation::AllAreas);
     }
     _navMeshAgent->SetDestination(refuge);
 }
