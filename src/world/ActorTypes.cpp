@@ -24,6 +24,7 @@
 #include "world/enemies/shooters/StaticShooter.h"
 #include "world/enemies/shooters/StaticShooterAnimator.h"
 #include "world/enemies/shooters/StaticShooterSpawner.h"
+#include "world/ninjas/IncreaseYScaleForNinja.h"
 #include "world/ninjas/Ninja.h"
 #include "world/ninjas/NinjaAttackBehaviour.h"
 #include "world/ninjas/NinjaHealth.h"
@@ -81,6 +82,7 @@ void RegisterActorTypes(Host::Registry& registry) {
     registry.Add<BossShootBehaviour>();
     registry.Add<RotateInPlaceBehaviour>();
 
+    registry.Add<IncreaseYScaleForNinja>();
     registry.Add<Ninja>();
     registry.Add<NinjaAttackBehaviour>();
     registry.Add<NinjaHealth>();

@@ -31,7 +31,6 @@
 #include "world/pickups/KeySpawnArea.h"
 #include "world/switches/CohortSwitches.h"
 #include "world/switches/DevelopmentAids.h"
-#include "world/switches/HideOnBonusLevel.h"
 #include "world/switches/LevelSwitches.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -87,7 +86,6 @@ void RegisterLevelTypes(Host::Registry& registry) {
     registry.Add<DeactivateForCohorts>();
     registry.Add<HideAfterLevel>();
     registry.Add<HideBeforeLevel>();
-    registry.Add<HideOnBonusLevel>();
     registry.Add<ReplaceTextAtLevel>();
 }
 

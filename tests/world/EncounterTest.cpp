@@ -1,3 +1,5 @@
+#include "host/physics/Collider.h"
+#include "host/physics/RigidBody.h"
 #include "host/render/Renderer.h"
 #include "host/scene/ObjectBuilder.h"
 #include "world/ArenaTest.h"
@@ -61,15 +63,14 @@ TEST_F(EncounterTest, AStaticShooterFiresOnlyWhileTheCreatureIsInItsZone) {
     EXPECT_FALSE(shooter.GetObject().Parent()->FindObject("Zone")->ActiveSelf());
 }
 
-TEST_F(EncounterTest, AStaticShooterStandsUprightFacingAZoneAboveOrBelowIt) {
+TEST_F(EncounterTest, AStaticShooterComesFacingItsZoneAboveOrBelowIt) {
     for (const float height : {3.0f, -3.0f}) {
         const Host::Transform& shooter =
             Place<Attackable>(
                 "Shooter", 0, 8,
                 fmt::format("rotation: [0, 180, 0], children: {{Zone: {{position: [0, {}, 4]}}}}", height))
                 .GetTransform();
-        EXPECT_THAT(shooter.Up(), IsNear(Host::Up, 0.001)) << height;
-        EXPECT_THAT(shooter.Forward(), IsNear(Host::Vec3(0, 0, -1), 0.001)) << height;
+        EXPECT_THAT(shooter.Forward(), IsNear(Host::Normalized(Host::Vec3(0, height, -4)), 0.001)) << height;
     }
 }
 
@@ -96,6 +97,27 @@ TEST_F(EncounterTest, AnEnemyWithNoParentDropsItsCoinsAtTheRootAndDies) {
     Host::Log::Redirect([](auto, auto) {});
     EXPECT_THAT(
         lines, testing::ElementsAre("An enemy that is a scene's root drops its coins at the root of the active scene"));
+}
+
+TEST_F(EncounterTest, ARagdollWhoseListsAreFilledFromItsBonesIsSwitchedOffAndOnWhole) {
+    Host::Object& victim =
+        Spawn("{include: People/Victim, active: false, Attackable: {ragdollColliders: [], ragdollRigidbodies: []}}");
+    Attackable& enemy = *victim.Find<Attackable>();
+    enemy.SerializeRagdollColliders();
+    enemy.SerializeRagdollRigidbodies();
+    const auto colliders = victim.FindObject("Model")->FindAllInChildren<Host::Collider>();
+    const auto bodies = victim.FindObject("Model")->FindAllInChildren<Host::RigidBody>();
+    ASSERT_GT(colliders.size(), 5);
+    ASSERT_EQ(bodies.size(), colliders.size());
+
+    const auto expectRagdoll = [&](bool isOn) {
+        EXPECT_THAT(colliders, testing::Each(testing::Property(&Host::Collider::Enabled, isOn)));
+        EXPECT_THAT(bodies, testing::Each(testing::Property(&Host::RigidBody::IsKinematic, !isOn)));
+    };
+    victim.SetActive(true);
+    expectRagdoll(false);
+    enemy.TurnOnRagdoll();
+    expectRagdoll(true);
 }
 
 TEST_F(EncounterTest, AVictimTurnsBlackWithTheGlossAndRimOfItsFilledLookAndBackAgain) {
@@ -172,6 +194,7 @@ TEST_F(EncounterTest, ANinjaLeavesABossAlone) {
 
 TEST_F(EncounterTest, ABossFiresInThreesButNotWhileItIsAttacked) {
     auto& boss = Place<Attackable>("Boss", 0, 6, "rotation: [0, 180, 0]");
+    // In the second round the boss has lost the creature and found it again since its first attack ended.
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(RunUntil([&] { return boss.CanBeAttacked() && BulletsInFlight() == 0; }));
         Teleport(boss.GetTransform().Position().x, boss.GetTransform().Position().z - 5);
@@ -180,7 +203,7 @@ TEST_F(EncounterTest, ABossFiresInThreesButNotWhileItIsAttacked) {
         EXPECT_TRUE(RunUntilCreatureIsHurt());
 
         boss.PrepareForAttack(IAttackable::NoAnimation);
-        EXPECT_EQ(ShotsDuring(1), 0);
+        EXPECT_EQ(ShotsDuring(1), 0) << "round " << round;
         Teleport(20, 0);
         boss.HandlePreAttack(0);
     }
@@ -193,12 +216,10 @@ TEST_F(EncounterTest, ABossIsBeatenInThreeRounds) {
 
     std::vector<Host::Vec3> stands;
     for (int round = 1; round <= boss.TotalLives(); ++round) {
-        // The creature stays on its heels, so the boss is already within reach when it arrives.
-        ASSERT_TRUE(RunUntil([&] {
-            const Host::Vec3 behind = body.GetTransform().Position() - body.GetTransform().Forward() * 1.7f;
-            Teleport(behind.x, behind.z);
-            return body.CanBeAttacked();
-        }));
+        // The creature keeps its distance until the boss has arrived, and then comes up behind it.
+        ASSERT_TRUE(RunUntil([&] { return body.CanBeAttacked(); }));
+        const Host::Vec3 behind = body.GetTransform().Position() - body.GetTransform().Forward() * 1.7f;
+        Teleport(behind.x, behind.z);
         stands.push_back(body.GetTransform().Position());
         ASSERT_TRUE(RunUntil([&] { return boss.TimesAttacked() == round; })) << "round " << round;
         EXPECT_FALSE(body.CanBeAttacked());

@@ -10,12 +10,16 @@ namespace Karvel::Scripts::Game::World {
 namespace {
 
 constexpr int LevelsPerClip = 5;
+constexpr int TurnsOfClips = 3;
 
 } // namespace
 
 void BackgroundMusicPicker::Describe(Host::Fields& fields) {
     fields.Required("pushBonusAudioClip", _pushBonusAudioClip);
     fields.Required("locationClips", _locationClips);
+    if (_locationClips.size() < TurnsOfClips) {
+        fields.Fail("there must be a location clip for each of three turns");
+    }
     fields.Required("audioSource", _audioSource);
 }
 
@@ -25,10 +29,10 @@ void BackgroundMusicPicker::Construct(ILocationInfoHolder& locationInfoHolder, I
 }
 
 void BackgroundMusicPicker::OnCreate() {
-    const auto turn = static_cast<std::size_t>(std::max(_progressData->Level, 0) / LevelsPerClip);
+    const int turn = std::clamp(_progressData->Level / LevelsPerClip % TurnsOfClips, 0, TurnsOfClips - 1);
     _audioSource->SetLoop(true);
     _audioSource->SetClip(_locationInfoHolder->IsBonusLevel() ? _pushBonusAudioClip
-                                                              : _locationClips[turn % _locationClips.size()]);
+                                                              : _locationClips[static_cast<std::size_t>(turn)]);
     _audioSource->Play();
 }
 

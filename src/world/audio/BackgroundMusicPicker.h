@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "host/Host.h"
 #include "services/ServicesFwd.h"
@@ -28,7 +28,8 @@ private:
     void OnCreate() override;
 
     const Host::AudioClip* _pushBonusAudioClip = nullptr;
-    std::array<const Host::AudioClip*, 3> _locationClips{};
+    /// The first three take turns.
+    std::vector<const Host::AudioClip*> _locationClips;
     Host::Ref<Host::AudioSource> _audioSource;
     ILocationInfoHolder* _locationInfoHolder = nullptr;
     const Data::ProgressData* _progressData = nullptr;

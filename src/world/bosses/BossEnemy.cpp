@@ -57,7 +57,9 @@ void BossEnemy::HandleTargetLost(VisionTarget& target) {
 }
 
 void BossEnemy::HandleAttackEnded() {
-    // Shooting is switched back on too, or switching it off at the next attack would not stop the boss firing.
+    // Shooting is switched back on too. Routines run on while a component is disabled, so a boss that lost the
+    // creature and found it again would otherwise be firing with its shooting off, and switching it off at the next
+    // attack would not stop it.
     SetFighting(true);
     _rotateInPlaceBehaviour->MoveToNextPositionPoint();
     ++_timesAttacked;

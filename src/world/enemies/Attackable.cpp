@@ -64,20 +64,6 @@ void Attackable::OnCreate() {
     SetRagdollActive(false);
 }
 
-void Attackable::SetCanBeAttacked(bool canBeAttacked) {
-    const bool couldBeAttacked = std::exchange(_canBeAttacked, canBeAttacked);
-    if (couldBeAttacked || !canBeAttacked) {
-        return;
-    }
-    // Attackers take note of an enemy as it enters their reach, so one that is already inside has to enter anew.
-    for (const auto& collider : _mainColliders) {
-        if (collider->Enabled()) {
-            collider->SetEnabled(false);
-            collider->SetEnabled(true);
-        }
-    }
-}
-
 void Attackable::PrepareForAttack(int animationTrigger) {
     _canBeAttacked = false;
     AttackStarted.Raise(*this);
@@ -153,6 +139,20 @@ void Attackable::SetRagdollActive(bool active) {
     }
     for (const auto& body : _ragdollRigidbodies) {
         body->SetKinematic(!active);
+    }
+}
+
+void Attackable::SerializeRagdollColliders() {
+    _ragdollColliders.clear();
+    for (Host::Collider* collider : _ragdollParent->GetObject().FindAllInChildren<Host::Collider>()) {
+        _ragdollColliders.emplace_back(collider);
+    }
+}
+
+void Attackable::SerializeRagdollRigidbodies() {
+    _ragdollRigidbodies.clear();
+    for (Host::RigidBody* body : _ragdollParent->GetObject().FindAllInChildren<Host::RigidBody>()) {
+        _ragdollRigidbodies.emplace_back(body);
     }
 }
 

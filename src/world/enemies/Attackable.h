@@ -35,7 +35,7 @@ public:
 
     bool IsAlive() const override { return _isAlive; }
     bool CanBeAttacked() const override { return _canBeAttacked; }
-    void SetCanBeAttacked(bool canBeAttacked) override;
+    void SetCanBeAttacked(bool canBeAttacked) override { _canBeAttacked = canBeAttacked; }
     bool IsBoss() const override { return _isBoss; }
     Host::Transform& GetTransform() const override { return Component::GetTransform(); }
 
@@ -45,6 +45,11 @@ public:
     void TurnOnRagdoll() override;
     Host::Transform& AddForceToRagdoll(const Host::Vec3& force, Host::ForceMode mode) override;
     void HandleAttack(bool spawnCoins, bool disable) override;
+
+    /// Authoring aids, for a template whose ragdoll has changed: fill the ragdoll's lists with every collider, and
+    /// every rigid body, under the ragdoll's parent. The game never calls them.
+    void SerializeRagdollColliders();
+    void SerializeRagdollRigidbodies();
 
 private:
     void OnCreate() override;

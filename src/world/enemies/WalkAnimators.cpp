@@ -3,7 +3,6 @@
 #include "host/animation/Animator.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/physics/CharacterController.h"
-#include "host/physics/RigidBody.h"
 
 namespace Karvel::Scripts::Game::World {
 
@@ -24,11 +23,10 @@ void WalkAnimator::OnUpdate() {
 void NavMeshAgentWalkAnimator::Describe(Host::Fields& fields) {
     WalkAnimator::Describe(fields);
     fields.Required("navMeshAgent", _navMeshAgent);
-    fields.Optional("rigidbody", _rigidbody);
 }
 
 Host::Vec3 NavMeshAgentWalkAnimator::Velocity() const {
-    return _rigidbody && !_navMeshAgent->Enabled() ? Host::Flat(_rigidbody->Velocity()) : _navMeshAgent->Velocity();
+    return _navMeshAgent->Velocity();
 }
 
 void CharacterControllerWalkAnimator::Describe(Host::Fields& fields) {

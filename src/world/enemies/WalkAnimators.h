@@ -6,7 +6,6 @@ namespace Host {
 class Animator;
 class CharacterController;
 class NavMeshAgent;
-class RigidBody;
 } // namespace Host
 
 namespace Karvel::Scripts::Game::World {
@@ -33,8 +32,6 @@ private:
     Host::Vec3 Velocity() const override;
 
     Host::Ref<Host::NavMeshAgent> _navMeshAgent;
-    /// What moves a guard while its agent is off.
-    Host::Ref<Host::RigidBody> _rigidbody;
 };
 
 /// For those whom the player steers.

@@ -4,7 +4,6 @@
 #include "flow/IGameMediator.h"
 #include "host/physics/Collider.h"
 #include "host/physics/RigidBody.h"
-#include "host/tweens/TweenAnimation.h"
 #include "services/saving/ISaveLoadService.h"
 
 namespace Karvel::Scripts::Game::World {
@@ -12,7 +11,6 @@ namespace Karvel::Scripts::Game::World {
 void FinishDoorLock::Describe(Host::Fields& fields) {
     fields.Required("doorRigidbody", _doorRigidbody);
     fields.Optional("keysRequired", _keysRequired);
-    fields.Optional("unlockAnimations", _unlockAnimations);
 }
 
 void FinishDoorLock::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
@@ -25,14 +23,13 @@ bool FinishDoorLock::IsLocked() const {
 }
 
 void FinishDoorLock::OnCreate() {
-    if (_playerData->Keys >= _keysRequired) {
-        Unlock();
-        return;
+    // A door that the player can already open is left as it was made.
+    if (_playerData->Keys < _keysRequired) {
+        _doorRigidbody->SetKinematic(true);
     }
-    _doorRigidbody->SetKinematic(true);
     _playerData->OnKeyAdded.Add(this, [this](int keysAmount) {
         if (keysAmount >= _keysRequired) {
-            Unlock();
+            _doorRigidbody->SetKinematic(false);
         }
     });
 }
@@ -40,14 +37,6 @@ void FinishDoorLock::OnCreate() {
 void FinishDoorLock::OnTriggerEnter(Host::Collider& other) {
     if (other.GetObject().Find<Player::Creature>() && IsLocked()) {
         _gameMediator->TryEnterFinishLockedDoor();
-    }
-}
-
-void FinishDoorLock::Unlock() {
-    _playerData->OnKeyAdded.RemoveAll(this);
-    _doorRigidbody->SetKinematic(false);
-    for (const auto& animation : _unlockAnimations) {
-        animation->Play();
     }
 }
 

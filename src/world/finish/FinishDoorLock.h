@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "host/Host.h"
 #include "services/ServicesFwd.h"
 
 namespace Host {
 class RigidBody;
-class TweenAnimation;
 } // namespace Host
 
 namespace Karvel::Scripts::Data {
@@ -28,12 +25,8 @@ private:
     void OnCreate() override;
     void OnTriggerEnter(Host::Collider& other) override;
 
-    void Unlock();
-
     Host::Ref<Host::RigidBody> _doorRigidbody;
     int _keysRequired = 3;
-    /// Played as the lock opens: they take the padlock away.
-    std::vector<Host::Ref<Host::TweenAnimation>> _unlockAnimations;
     Data::PlayerData* _playerData = nullptr;
     IGameMediator* _gameMediator = nullptr;
 };

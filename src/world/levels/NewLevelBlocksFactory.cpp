@@ -6,14 +6,17 @@
 namespace Karvel::Scripts::Game::World {
 
 void NewLevelBlocksFactory::Describe(Host::Fields& fields) {
+    fields.Optional("levelsPerLocation", _levelsPerLocation);
     LevelBlocksFactoryBase::Describe(fields);
-    DescribeLocations(fields, "locations");
     fields.Required("tutorialLocationsPerLevel", _tutorialLocationsPerLevel);
+    DescribeLocations(fields, "locations");
+    fields.Optional("newStoryLocations", _newStoryLocations);
     fields.Required("tutorialLevelsPaths", _tutorialLevelsPaths);
 }
 
 LocationInfo NewLevelBlocksFactory::GetLocationInfo(int levelNumber) const {
-    return {levelNumber, static_cast<int>(_tutorialLevelsPaths.size()), Locations()};
+    _currentLocationInfo = {levelNumber, static_cast<int>(_tutorialLevelsPaths.size()), Locations()};
+    return _currentLocationInfo;
 }
 
 const LocationSettings& NewLevelBlocksFactory::GetLocationSettings(const LocationInfo& info) const {

@@ -20,8 +20,16 @@ public:
 private:
     std::string OrdinaryBlockPath(int levelNumber) const override;
 
+    /// Not read: each location lists its own levels.
+    int _levelsPerLocation = 6;
     std::array<const LocationSettings*, 2> _tutorialLocationsPerLevel{};
+    /// Not read.
+    std::vector<const LocationSettings*> _newStoryLocations;
     std::vector<std::string> _tutorialLevelsPaths;
+    /// The info that was worked out last.
+    mutable LocationInfo _currentLocationInfo;
+    /// Never set: the info is worked out anew on every call.
+    [[maybe_unused]] bool _locationInfoInitialized = false;
 };
 
 } // namespace Karvel::Scripts::Game::World

@@ -4,6 +4,7 @@
 #include "creature/body/CreatureSettings.h"
 #include "creature/health/Health.h"
 #include "flow/IGameMediator.h"
+#include "host/physics/RigidBody.h"
 #include "support/GameTest.h"
 #include "world/elements/BreakableWindow.h"
 #include "world/finish/FinishDoor.h"
@@ -57,6 +58,27 @@ TEST_F(LevelPlayTest, TheDoorHoldsUntilTheKeyIsFoundAndThenLeadsToTheWin) {
     WaitFor(FlowState::Won);
     EXPECT_EQ(Record().PlayerData.Keys, 1);
     EXPECT_EQ(Record().PlayerData.ChestKeys, 1);
+}
+
+TEST_F(LevelPlayTest, ALockShutsItsDoorOnlyUntilTheKeysAreThere) {
+    Play();
+    struct Lock {
+        int keysAtStart;
+        bool madeKinematic;
+        bool shutAtStart;
+    };
+    for (const auto& [keysAtStart, madeKinematic, shutAtStart] :
+         {Lock{0, false, true}, Lock{1, false, false}, Lock{1, true, true}}) {
+        SCOPED_TRACE(testing::Message() << keysAtStart << " keys, made kinematic: " << madeKinematic);
+        Record().PlayerData.Keys = keysAtStart;
+        const auto& body = *Spawn(fmt::format("{{include: Elements/DoorLeaf, position: [0, 0, -30], "
+                                              "RigidBody: {{kinematic: {}}}}}",
+                                              madeKinematic))
+                                .Find<Host::RigidBody>();
+        EXPECT_EQ(body.IsKinematic(), shutAtStart);
+        Record().PlayerData.AddKey();
+        EXPECT_FALSE(body.IsKinematic());
+    }
 }
 
 TEST_F(LevelPlayTest, NoClimbingOrPushingTakesTheCreatureOutOfTheLevel) {

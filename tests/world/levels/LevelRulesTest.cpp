@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "creature/catalogues/Upgrade.h"
 #include "host/audio/AudioMixer.h"
 #include "services/runtime/IAssetsProvider.h"
@@ -83,6 +85,29 @@ TEST_F(LevelRulesTest, MenusOnlyClickAndVolleysAreThinned) {
     const auto* mixer = Host::Resources::Load<Host::AudioMixer>("Audio/Mixer");
     EXPECT_EQ(mixer->GetFloat("MusicVolume"), -80);
     EXPECT_EQ(mixer->GetFloat("SFXVolume"), 10);
+}
+
+TEST_F(LevelRulesTest, ThreePiecesOfMusicTakeTurnsOfFiveLevelsAndTheBonusRunHasItsOwn) {
+    // A fourth piece is never played.
+    constexpr auto picker = R"(
+AudioSource: {group: Music}
+BackgroundMusicPicker:
+  audioSource: .
+  pushBonusAudioClip: Audio/Music/Bonus
+  locationClips: [Audio/Music/Laboratory, Audio/Music/Office, Audio/Music/Vault, Audio/Music/Bonus]
+)";
+    for (const auto& [level, piece] : {std::pair{4, "Laboratory"},
+                                       {6, "Office"},
+                                       {13, "Vault"},
+                                       {14, "Bonus"},
+                                       {15, "Laboratory"},
+                                       {19, "Laboratory"},
+                                       {-7, "Laboratory"}}) {
+        Record().ProgressData.Level = level;
+        TakeJournal();
+        Spawn(picker);
+        EXPECT_THAT(TakeJournal(), Contains(StartsWith(fmt::format("sound {} ", piece)))) << "level " << level;
+    }
 }
 
 TEST_F(LevelRulesTest, SwitchesGoByLevelAndCohort) {

@@ -14,9 +14,7 @@ void StaticShooterSpawner::Describe(Host::Fields& fields) {
 
 void StaticShooterSpawner::OnStart() {
     const Host::Vec3 position = GetTransform().Position();
-    // Levelled, so that a zone higher or lower than the shooter does not tip it over.
-    const Host::Quat rotation =
-        Host::LookRotation(Host::Flat(_triggerEnterListener->GetTransform().Position() - position));
+    const Host::Quat rotation = Host::LookRotation(_triggerEnterListener->GetTransform().Position() - position);
     Attackable* enemy = _enemiesFactory->CreateEnemy(EnemyType::StaticShooter, position, rotation, GetObject());
     if (!enemy) {
         return;
