@@ -212,8 +212,8 @@ std::optional<Host::RaycastHit> Leg::TryGetGroundPosition() const {
     const Host::Vec3 down = -frame.Up();
     const Host::Quat turn = Host::AngleAxis(SideAngle * static_cast<float>(_nextPointDirection), Host::Up);
     const Host::Vec3 origin = frame.TransformPoint(turn * frame.InverseTransformPoint(SearchOrigin(_walkingDirection)));
-    const auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers);
-    if (const auto seen = ground ? FirstSurfaceTowards(ground->point) : std::nullopt) {
+    auto ground = Host::Physics::Raycast(origin + jitter, down, GroundRayLength, ~_ignoreLayers);
+    if (auto seen = ground ? FirstSurfaceTowards(ground->point) : std::nullopt) {
         // A sight ray that grazes the very edge it was aimed at goes on past it, to whatever lies beyond; the hip has
         // seen the foothold itself then.
         const float reach = Host::Distance(_startPointLogic->Position(), ground->point) + EdgeTolerance;
