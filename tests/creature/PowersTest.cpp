@@ -207,9 +207,10 @@ TEST_F(PowersTest, AGuardWhosePathCrossesTheDisguiseWalksRoundIt) {
     RunFor(1);
     const Host::Vec3 prop = Position();
 
-    // Its path runs straight through the prop, from west to east.
+    // Its path runs straight through the prop, from west to east. He meets it in his first two seconds on the way,
+    // before he would turn back at it.
     Host::Object& guard =
-        Place("{include: Markers/Guard, children: {Path: {children: {End: {position: [0, 0, 8]}}}}}", {-4, 0, 0}, 90);
+        Place("{include: Markers/Guard, children: {Path: {children: {End: {position: [0, 0, 7]}}}}}", {-3, 0, 0}, 90);
     RunFrames(1);
     const auto* agent = guard.FindInChildren<Host::NavMeshAgent>();
     ASSERT_NE(agent, nullptr);

@@ -48,26 +48,39 @@ TEST_F(GuardTest, WalksItsPathRoundOrToAndFro) {
 
 TEST_F(GuardTest, AGuardWhoMeetsADisguiseOnItsWayTurnsBackSoonInsteadOfRubbingAlongIt) {
     creature->UpdateVisibilityForEnemy(false);
-    // The point lies just behind the disguise, so a guard who slides round it gets there and waits beside it.
-    for (const float offCentre : {0.0f, 0.8f}) {
-        auto& guard = Place<Enemy>(
-            "Guard", -8, 10, "with: {patrol: Rewind}, children: {Path: {children: {P1: {position: [9.5, 0, 0]}}}}");
+    // The point lies just behind the disguise, so a guard who slides round it gets there and waits beside it. Each
+    // guard meets it twice, and one on a round turns back the second time as well.
+    const struct {
+        std::string_view patrol;
+        float offCentre;
+    } cases[]{{"Rewind", 0}, {"Rewind", 0.8f}, {"Loop", 0}};
+    for (const auto& [patrol, offCentre] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} off its way", patrol, offCentre));
+        auto& guard = Place<Enemy>("Guard", -8, 10,
+                                   fmt::format("with: {{patrol: {}}}, children: {{Path: {{children: {{P1: {{position: "
+                                               "[9.5, 0, 0]}}}}}}}}",
+                                               patrol));
         const Host::Vec3 prop{0, 0, 10 + offCentre};
         Host::Object& disguise =
             Spawn(fmt::format("{{include: Creature/Disguises/Crate, active: true, position: [0, 0.7, {}]}}", prop.z));
         float touching = 0;
         float longestTouch = 0;
         float farthest = -8;
-        for (int frame = 0; frame < 14 * 60; ++frame) {
+        int meetings = 0;
+        bool isNear = false;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
             RunFrames(1);
             const Host::Vec3 at = guard.GetTransform().Position();
-            touching = Host::Distance(Host::Flat(at), Host::Flat(prop)) < 1.7f ? touching + Host::Time::DeltaTime() : 0;
+            const float distance = Host::Distance(Host::Flat(at), Host::Flat(prop));
+            meetings += !isNear && distance < 2.5f;
+            isNear = distance < 2.5f;
+            touching = distance < 1.7f ? touching + Host::Time::DeltaTime() : 0;
             longestTouch = std::max(longestTouch, touching);
             farthest = std::max(farthest, at.x);
         }
-        EXPECT_LT(longestTouch, 2) << offCentre;
-        EXPECT_LT(farthest, -1) << "it turned back at the disguise, " << offCentre << " off its way";
-        EXPECT_LT(guard.GetTransform().Position().x, -3) << offCentre;
+        EXPECT_GE(meetings, 2);
+        EXPECT_LT(longestTouch, 2);
+        EXPECT_LT(farthest, -1) << "it turned back at the disguise";
         guard.GetObject().Destroy();
         disguise.Destroy();
         RunFrames(1);

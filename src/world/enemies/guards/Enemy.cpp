@@ -191,10 +191,20 @@ void Enemy::WalkToPathPoint(const Host::Vec3& point) {
         SetWaiting(true);
     }
     if (checkFrontObstaclesWhenPatrol && wait_timer > destinationPathStoppingDistance && IsBlockedOnTheWay(way)) {
-        path_rewind = !path_rewind;
-        StepAlongPath();
+        TurnBack();
         wait_timer = 0;
     }
+}
+
+void Enemy::TurnBack() {
+    path_rewind = !path_rewind;
+    if (type == EnemyPatrolType::Loop) {
+        // A round is walked one way only: stepping the way the path now goes would, every other time, leave the guard
+        // heading for what stopped it. Turning back is making for the point it came from.
+        current_path = (current_path + LastPathIndex()) % (LastPathIndex() + 1);
+        return;
+    }
+    StepAlongPath();
 }
 
 void Enemy::SetWaiting(bool isWaiting) {

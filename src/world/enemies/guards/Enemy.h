@@ -64,6 +64,7 @@ private:
     void WatchPathPoint(const Host::Vec3& point);
     void WalkToPathPoint(const Host::Vec3& point);
     void SetWaiting(bool isWaiting);
+    void TurnBack();
     void GoToNextPathPoint();
     void StepAlongPath();
     int LastPathIndex() const { return static_cast<int>(path_list.size()) - 1; }
