@@ -10,6 +10,9 @@
 #include "ui/armory/ArmoryCardButton.h"
 #include "ui/armory/ArmoryItem.h"
 #include "ui/armory/ArmoryLevels.h"
+#include "ui/screens/IUIManager.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/skins/SkinsShopScreen.h"
 #include "world/levels/ILocationInfoHolder.h"
 #include "world/levels/LocationSettings.h"
 
@@ -319,6 +322,19 @@ TEST_F(AlternativeScreens, EachStoryComesOnceAtItsOwnLevel) {
         RunFor(1);
         EXPECT_FALSE(IsShown(fmt::format("{}/storyImage", story)));
     }
+}
+
+TEST_F(AlternativeScreens, AStoryLeftAsItFadesOutIsGoneWhenTheMenuComesBack) {
+    StartAt(1, R"("SkinsData": {"SkinDatas": [{"Id": 0, "IsUnlocked": true, "UpgradeLevel": 1}]})");
+    RunFor(1);
+    Tap("EscapeStory/continueButton");
+    auto& screens = Service<UI::IUIManager>();
+    screens.ShowScreen<UI::SkinsShopScreen>();
+    RunFor(0.3f);
+    ASSERT_FALSE(IsShown("MainMenuScreen")) << "the menu has gone before the picture has faded";
+    screens.ShowScreen<UI::MainMenuScreen>();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("EscapeStory/storyImage"));
 }
 
 TEST_F(AlternativeScreens, TheChestHintComesUntilItHasBeenFollowed) {

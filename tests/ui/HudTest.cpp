@@ -4,6 +4,7 @@
 #include "creature/fever/FeverMode.h"
 #include "creature/health/Health.h"
 #include "host/audio/AudioMixer.h"
+#include "host/platform/Device.h"
 #include "host/platform/Screen.h"
 #include "host/render/LineRenderer.h"
 #include "host/widgets/CanvasGroup.h"
@@ -370,6 +371,11 @@ TEST_F(Hud, TheConnectionPopUpStopsTimeAndSurvivesBeingShownWhileItHides) {
     EXPECT_TRUE(IsShown("NoConnectionView"));
     EXPECT_EQ(Host::Time::Scale(), 0);
 
+    // Trying again lets the game go on only when the device is online.
+    const bool isOnline = Host::Device::IsInternetReachable();
+    Tap("NoConnectionView/tryAgainButton");
+    RunFor(1);
+    EXPECT_EQ(IsShown("NoConnectionView"), !isOnline);
     checker.TryHidePopUp();
     RunFor(1);
     EXPECT_FALSE(IsShown("NoConnectionView"));

@@ -21,11 +21,11 @@ constexpr float DiaLifetime = 2.5f;
 
 void Toast::Describe(Host::Fields& fields) {
     fields.Required("tips", _tips);
-    fields.Required("group", _group);
-    fields.Required("bg", _bg);
 }
 
 void Toast::OnCreate() {
+    _group = GetObject().Find<Host::CanvasGroup>();
+    _bg = GetObject().Children().front();
     _oriPos = _bg->GetTransform().LocalPosition();
 }
 

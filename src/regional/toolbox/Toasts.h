@@ -29,6 +29,7 @@ protected:
 
 private:
     Host::Ref<Host::Text> _tips;
+    /// The panel's own, and its first child.
     Host::Ref<Host::CanvasGroup> _group;
     Host::Ref<Host::Object> _bg;
     Host::Vec3 _oriPos;

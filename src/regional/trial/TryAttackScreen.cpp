@@ -31,7 +31,6 @@ void TryAttackScreen::Describe(Host::Fields& fields) {
     fields.Required("titleText", _titleText);
     fields.Required("subtitleText", _subtitleText);
     fields.Required("conditionText", _conditionText);
-    fields.Required("content", _content);
 }
 
 CreatureAttack* TryAttackScreen::CollectAttacks() {
@@ -63,12 +62,12 @@ void TryAttackScreen::OnEnable() {
     _joystick->Release();
     _joystick->GetObject().SetActive(false);
     InitSkin();
-    _contentDelay = Host::Tweens::After(this, ContentDelay, [this] { _content->SetActive(true); });
+    _contentDelay = Host::Tweens::After(this, ContentDelay, [this] { Content().SetActive(true); });
 }
 
 void TryAttackScreen::OnDisable() {
     _contentDelay.Kill();
-    _content->SetActive(false);
+    Content().SetActive(false);
     if (_joystick) {
         _joystick->GetObject().SetActive(true);
     }

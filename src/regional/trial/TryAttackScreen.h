@@ -41,6 +41,8 @@ private:
     void TryClick();
     void OnLoseItButtonClick() { Hide(); }
     void OnAdvertClosed(bool isGranted);
+    /// What appears a moment after the screen: its first child.
+    Host::Object& Content() const { return *GetObject().Children().front(); }
 
     Host::Ref<Host::Button> _tryButton;
     Host::Ref<Host::Button> _loseItButton;
@@ -50,8 +52,6 @@ private:
     Host::Ref<Host::Text> _titleText;
     Host::Ref<Host::Text> _subtitleText;
     Host::Ref<Host::Text> _conditionText;
-    /// What appears a moment after the screen.
-    Host::Ref<Host::Object> _content;
 
     IAssetsProvider* _assetsProvider = nullptr;
     Game::Player::CreatureAttack* _cAttack = nullptr;

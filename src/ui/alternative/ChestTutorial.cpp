@@ -25,10 +25,14 @@ void ChestTutorial::Construct(ISaveLoadService& saveLoadService, IUIBlocker& uiB
 
 void ChestTutorial::OnCreate() {
     HideHint();
+    if (_tutorialProgressData->ChestTutorialShowed) {
+        SetEnabled(false);
+    }
     _openChestButton->Clicked.Add(this, &ChestTutorial::OnOpenClicked);
 }
 
 void ChestTutorial::OnEnable() {
+    StopAllRoutines();
     if (_tutorialProgressData->ChestTutorialShowed) {
         SetEnabled(false);
     } else {
@@ -38,28 +42,20 @@ void ChestTutorial::OnEnable() {
 
 void ChestTutorial::OnDisable() {
     StopAllRoutines();
-    ReleaseInput();
 }
 
 Host::Routine ChestTutorial::ShowHint() {
     _uiBlocker->Block();
-    _isBlocking = true;
     co_await Host::Wait(MessageDelay);
     _openTutorialMessage->SetActive(true);
     co_await Host::Wait(HandDelay);
     _openTutorialHand->SetActive(true);
-    ReleaseInput();
+    _uiBlocker->Unblock();
 }
 
 void ChestTutorial::HideHint() {
     _openTutorialHand->SetActive(false);
     _openTutorialMessage->SetActive(false);
-}
-
-void ChestTutorial::ReleaseInput() {
-    if (std::exchange(_isBlocking, false)) {
-        _uiBlocker->Unblock();
-    }
 }
 
 void ChestTutorial::OnOpenClicked() {

@@ -23,7 +23,6 @@ private:
 
     Host::Routine ShowHint();
     void HideHint();
-    void ReleaseInput();
     void OnOpenClicked();
 
     Host::Ref<Host::Button> _openChestButton;
@@ -31,7 +30,6 @@ private:
     Host::Ref<Host::Object> _openTutorialMessage;
     IUIBlocker* _uiBlocker = nullptr;
     Data::TutorialProgressData* _tutorialProgressData = nullptr;
-    bool _isBlocking = false;
 };
 
 } // namespace Karvel::Scripts::NewGame::NewUI

@@ -33,11 +33,6 @@ void KeysCountView::Construct(ISaveLoadService& saveLoadService, IAdvertisingSer
     _advertisingService = &advertisingService;
 }
 
-void KeysCountView::OnCreate() {
-    _openChestButton->Clicked.Add(this, &KeysCountView::OpenChest);
-    _rewardButton->Clicked.Add(this, &KeysCountView::RewardedOpenChest);
-}
-
 void KeysCountView::OnEnable() {
     const int keys = Host::Clamp(_playerData->ChestKeys, 0, KeysToEnter);
     _keysCountText->SetText(fmt::format("钥匙 {}/3", keys));
@@ -49,6 +44,16 @@ void KeysCountView::OnEnable() {
     _rewardButton->GetObject().SetActive(isForAdvert);
     _noThanksButton->GetObject().SetActive(isForAdvert);
     _nextButton->GetObject().SetActive(!isFree && !isForAdvert);
+    if (isFree) {
+        _openChestButton->Clicked.Add(this, &KeysCountView::OpenChest);
+    } else if (isForAdvert) {
+        _rewardButton->Clicked.Add(this, &KeysCountView::RewardedOpenChest);
+    }
+}
+
+void KeysCountView::OnDisable() {
+    _openChestButton->Clicked.Remove(this, &KeysCountView::OpenChest);
+    _rewardButton->Clicked.Remove(this, &KeysCountView::RewardedOpenChest);
 }
 
 void KeysCountView::OpenChest() {

@@ -21,8 +21,8 @@ public:
     void Construct(ISaveLoadService& saveLoadService, IAdvertisingService& advertisingService);
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void OpenChest();
     void RewardedOpenChest();

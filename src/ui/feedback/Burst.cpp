@@ -18,15 +18,11 @@ void Burst::Describe(Host::Fields& fields) {
     fields.Optional("radius", _radius);
     fields.Optional("duration", _duration);
     fields.Optional("fall", _fall);
-    fields.Optional("playOnEnable", _playOnEnable);
 }
 
 void Burst::OnEnable() {
     _tween.Kill();
-    SetPiecesShown(false);
-    if (_playOnEnable) {
-        Play();
-    }
+    Play();
 }
 
 void Burst::Play() {

@@ -5,7 +5,7 @@
 
 namespace Karvel::Scripts::UI {
 
-/// Flings copies of a piece outwards and shrinks them away as it appears: the sparkle of a prize.
+/// Flings copies of a piece outwards and shrinks them away whenever it appears: the sparkle of a prize.
 class Burst final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
@@ -22,7 +22,6 @@ private:
     float _duration = 0.7f;
     /// How far the pieces have sunk by the end, as a share of the radius.
     float _fall = 0.35f;
-    bool _playOnEnable = false;
     Host::Tween _tween;
 };
 

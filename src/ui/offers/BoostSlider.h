@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "services/ServicesFwd.h"
 
 namespace Host {
 class Image;
@@ -20,7 +21,9 @@ namespace Karvel::Scripts::UI::BoostsUI {
 class BoostSlider final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
-    void Construct(Game::World::ILocationInfoHolder& locationInfoHolder) { _locationInfoHolder = &locationInfoHolder; }
+    void Construct(ISaveLoadService& /*saveLoadService*/, Game::World::ILocationInfoHolder& locationInfoHolder) {
+        _locationInfoHolder = &locationInfoHolder;
+    }
 
 private:
     void OnEnable() override;

@@ -35,14 +35,15 @@ void LevelProgressBar::Describe(Host::Fields& fields) {
 void LevelProgressBar::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
     _saveLoadService = &saveLoadService;
     _gameMediator = &gameMediator;
-    _record = &saveLoadService.PersistentData();
 }
 
 void LevelProgressBar::OnCreate() {
+    Data::PersistentData& record = _saveLoadService->PersistentData();
+    _playerData = &record.PlayerData;
     _slider->SetValue(0);
-    _currentLevelText->SetNumber(_record->ProgressData.Level);
-    _nextLevelText->SetNumber(_record->ProgressData.Level + 1);
-    _record->PlayerData.OnKeyAdded.Add(this, &LevelProgressBar::OnKeyAdded);
+    _currentLevelText->SetNumber(record.ProgressData.Level);
+    _nextLevelText->SetNumber(record.ProgressData.Level + 1);
+    _playerData->OnKeyAdded.Add(this, &LevelProgressBar::OnKeyAdded);
 }
 
 bool LevelProgressBar::HasIconFor(int keys) const {
@@ -81,7 +82,7 @@ void ProgressSlider::OnLevelEndReached() {
 
 void ProgressSlider::OnTryEnterFinishLockedDoor() {
     const auto count = static_cast<int>(_keyImages.size());
-    for (int i = std::max(std::min(_record->PlayerData.Keys, count - 1), 0); i < count; ++i) {
+    for (int i = std::max(std::min(_playerData->Keys, count - 1), 0); i < count; ++i) {
         Host::Transform& icon = _keyImages[i]->GetTransform();
         Host::Tweens::CompleteAll(icon);
         Host::Tweens::ShakePosition(this, icon, KeyShake, KeyShakeDuration);

@@ -15,7 +15,7 @@ class Text;
 } // namespace Host
 
 namespace Karvel::Scripts::Data {
-struct PersistentData;
+struct PlayerData;
 }
 
 namespace Karvel::Scripts::UI {
@@ -36,7 +36,7 @@ protected:
     std::vector<Host::Ref<Host::Image>> _keyImages;
     ISaveLoadService* _saveLoadService = nullptr;
     IGameMediator* _gameMediator = nullptr;
-    Data::PersistentData* _record = nullptr;
+    Data::PlayerData* _playerData = nullptr;
     Host::Tween _fillTween;
 
 private:

@@ -1,7 +1,6 @@
 #include "ui/settings/NoConnectionView.h"
 
 #include "host/platform/Device.h"
-#include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/WidgetTweens.h"
 
@@ -17,11 +16,6 @@ void NoConnectionView::Describe(Host::Fields& fields) {
     fields.Required("backgroundImage", _backgroundImage);
     fields.Required("popUpTransform", _popUpTransform);
     fields.Required("tryAgainButton", _tryAgainButton);
-}
-
-void NoConnectionView::OnCreate() {
-    // The action may unsubscribe itself, so a copy of it runs.
-    _tryAgainButton->Clicked.Add(this, [this] { Host::Callback<>{_onTryAgain}(); });
 }
 
 void NoConnectionView::Show() {
@@ -50,7 +44,7 @@ void InternetConnectionChecker::Describe(Host::Fields& fields) {
 
 void InternetConnectionChecker::TryShowPopUp() {
     if (!_noConnectionView->IsShown()) {
-        _noConnectionView->SubscribeToTryAgainButton({this, &InternetConnectionChecker::OnTryAgain});
+        _noConnectionView->SubscribeToTryAgainButton(this, &InternetConnectionChecker::OnTryAgain);
         Host::Time::SetScale(0);
         _noConnectionView->Show();
     }
@@ -58,7 +52,7 @@ void InternetConnectionChecker::TryShowPopUp() {
 
 void InternetConnectionChecker::TryHidePopUp() {
     if (_noConnectionView->IsShown()) {
-        _noConnectionView->UnsubscribeFromTryAgainButton();
+        _noConnectionView->UnsubscribeFromTryAgainButton(this, &InternetConnectionChecker::OnTryAgain);
         Host::Time::SetScale(1);
         _noConnectionView->Hide();
     }

@@ -2,11 +2,11 @@
 
 #include "host/Host.h"
 #include "host/tweens/Tween.h"
+#include "host/widgets/Button.h"
 
 namespace Host {
-class Button;
 class Image;
-} // namespace Host
+}
 
 namespace Karvel::Scripts::UI {
 
@@ -20,18 +20,22 @@ public:
     void Show();
     void Hide();
 
-    /// There is one action at a time.
-    void SubscribeToTryAgainButton(Host::Callback<> action) { _onTryAgain = std::move(action); }
-    void UnsubscribeFromTryAgainButton() { _onTryAgain = {}; }
+    /// An action is a method of its owner.
+    template <class T, class Method>
+    void SubscribeToTryAgainButton(T* owner, Method action) {
+        _tryAgainButton->Clicked.Add(owner, action);
+    }
+    template <class Method>
+    void UnsubscribeFromTryAgainButton(const Host::Owner* owner, Method action) {
+        _tryAgainButton->Clicked.Remove(owner, action);
+    }
 
 private:
-    void OnCreate() override;
     void Animate(float from, float to);
 
     Host::Ref<Host::Image> _backgroundImage;
     Host::Ref<Host::Transform> _popUpTransform;
     Host::Ref<Host::Button> _tryAgainButton;
-    Host::Callback<> _onTryAgain;
     bool _isShown = false;
     Host::Tween _alphaTween;
     Host::Tween _scaleTween;

@@ -45,16 +45,17 @@ void AttackBuyButton::Construct(IHapticsService& hapticsService, IAdvertisingSer
 }
 
 void AttackBuyButton::OnCreate() {
-    _button->Clicked.Add(this, &AttackBuyButton::OnBuyClick);
     _adsButton->Clicked.Add(this, &AttackBuyButton::OnAdsButtonClick);
 }
 
 void AttackBuyButton::OnEnable() {
+    _button->Clicked.Add(this, &AttackBuyButton::OnBuyClick);
     _creatureAttack->PossibleAvailabilityChange.Add(this, &AttackBuyButton::UpdateVisuals);
     UpdateVisuals();
 }
 
 void AttackBuyButton::OnDisable() {
+    _button->Clicked.Remove(this, &AttackBuyButton::OnBuyClick);
     _creatureAttack->PossibleAvailabilityChange.RemoveAll(this);
 }
 

@@ -37,12 +37,13 @@ void SkinBuyButton::Describe(Host::Fields& fields) {
     fields.Optional("priceUnavailableColor", _priceUnavailableColor);
 }
 
-void SkinBuyButton::OnCreate() {
+void SkinBuyButton::OnEnable() {
+    UpdateVisuals();
     _button->Clicked.Add(this, &SkinBuyButton::OnClick);
 }
 
-void SkinBuyButton::OnEnable() {
-    UpdateVisuals();
+void SkinBuyButton::OnDisable() {
+    _button->Clicked.Remove(this, &SkinBuyButton::OnClick);
 }
 
 void SkinBuyButton::UpdateVisuals() {

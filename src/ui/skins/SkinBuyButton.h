@@ -26,8 +26,8 @@ public:
     void UpdateVisuals();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnClick();
 
     Game::Player::SkinSetting* _skinSetting = nullptr;
