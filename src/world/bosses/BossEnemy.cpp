@@ -78,7 +78,7 @@ void BossEnemy::HandleDeath() {
     _attackable->Die.RemoveAll(this);
     _enemyVision->onSeeTarget.RemoveAll(this);
     _enemyVision->onLostTarget.RemoveAll(this);
-    Host::Tweens::After(this, LevelEndDelay, [this] { _gameMediator->LevelEndReached(); });
+    _delayTween.Replace(Host::Tweens::After(this, LevelEndDelay, [this] { _gameMediator->LevelEndReached(); }));
 }
 
 } // namespace Karvel::Scripts::Game::World

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "host/tweens/Tween.h"
 #include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::UI {
@@ -45,6 +46,8 @@ private:
     int _lives = 3;
     IGameMediator* _gameMediator = nullptr;
     UI::IUIManager* _uiManager = nullptr;
+    /// The level's end, half a second after the death.
+    Host::Tween _delayTween;
     int _timesAttacked = 0;
 };
 
