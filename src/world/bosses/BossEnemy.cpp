@@ -42,13 +42,13 @@ void BossEnemy::OnStart() {
     if (const auto* screen = _uiManager->GetScreen<UI::GameplayScreen>()) {
         screen->BossLifeUI().Initialize(*this);
     }
-    _enemyVision->onSeeTarget.Add(this, [this](VisionTarget& target, SeenDistance) { HandleTargetSeen(target); });
+    _enemyVision->onSeeTarget.Add(this, &BossEnemy::HandleTargetSeen);
     _enemyVision->onLostTarget.Add(this, &BossEnemy::HandleTargetLost);
 }
 
-void BossEnemy::HandleTargetSeen(VisionTarget& target) {
+void BossEnemy::HandleTargetSeen(VisionTarget& target, SeenDistance distance) {
     _rotateInPlaceBehaviour->SetEnabled(false);
-    _shootBehaviour->TargetDetected(target);
+    _shootBehaviour->TargetDetected(target, distance);
 }
 
 void BossEnemy::HandleTargetLost(VisionTarget& target) {

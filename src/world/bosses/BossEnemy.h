@@ -15,6 +15,7 @@ class BossShootBehaviour;
 class EnemyVision;
 class RotateInPlaceBehaviour;
 class VisionTarget;
+enum class SeenDistance;
 
 /// Ties a boss's parts together: it looks round, shoots at what it sees, moves on after each attack on it, and wins
 /// the level for the player when it dies.
@@ -33,7 +34,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void HandleTargetSeen(VisionTarget& target);
+    void HandleTargetSeen(VisionTarget& target, SeenDistance distance);
     void HandleTargetLost(VisionTarget& target);
     void HandleAttackEnded();
     void HandleDeath();
