@@ -98,5 +98,17 @@ TEST_F(HealthTest, ADeadCreatureLiesStillUntilItsInstantRevive) {
     ExpectInControl();
 }
 
+TEST_F(HealthTest, ACreatureRevivedOnItsWayDownGetsUpAtOnce) {
+    Play();
+    const float standing = Hero().VisualTransform().Position().y;
+    HeroHealth().TakeDamage(Lethal);
+    RunFor(0.3f);
+    Service<Karvel::Scripts::IGameMediator>().ReviveRequested();
+    for (int step = 0; step < 10; ++step) {
+        RunFor(0.15f);
+        EXPECT_GT(Hero().VisualTransform().Position().y, standing - 0.1f) << "step " << step;
+    }
+}
+
 } // namespace
 } // namespace Testing

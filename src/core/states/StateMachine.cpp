@@ -13,6 +13,8 @@ IState* FirstTarget(const std::vector<Transition>& transitions) {
 
 } // namespace
 
+const StateMachine::Transitions StateMachine::s_emptyTransitions;
+
 void StateMachine::AddTransition(const IState& from, IState& to, std::function<bool()> condition) {
     _transitionByStateType[typeid(from)].push_back({&to, std::move(condition)});
 }
@@ -29,7 +31,8 @@ void StateMachine::SetState(IState& newState) {
         _currentState->Exit();
     }
     SetCurrentState(&newState);
-    _currentTransitions = &_transitionByStateType[typeid(newState)];
+    const auto filed = _transitionByStateType.find(typeid(newState));
+    _currentTransitions = filed != _transitionByStateType.end() ? &filed->second : &s_emptyTransitions;
     newState.Enter();
 }
 
@@ -41,7 +44,7 @@ void StateMachine::UpdateState() {
 
 void StateMachine::UpdateTransitionState() {
     IState* target = FirstTarget(_globalTransition);
-    if (!target && _currentTransitions) {
+    if (!target) {
         target = FirstTarget(*_currentTransitions);
     }
     if (target) {

@@ -46,10 +46,13 @@ public:
 private:
     using Transitions = std::vector<Transition>;
 
+    /// The transitions of a state whose class has none.
+    static const Transitions s_emptyTransitions;
+
     IState* _currentState = nullptr;
     std::map<std::type_index, Transitions> _transitionByStateType;
     Transitions _globalTransition;
-    const Transitions* _currentTransitions = nullptr;
+    const Transitions* _currentTransitions = &s_emptyTransitions;
 };
 
 } // namespace GameCore::Scripts::Utilities::StateMachines

@@ -25,8 +25,10 @@ void CreatureAttack::Describe(Host::Fields& fields) {
 
 void CreatureAttack::Initialize(Data::AttacksData& attacksData, Data::PlayerData& playerData,
                                 const Data::ProgressData& progressData) {
+    _currentPrice = _price;
     _attackData = &Data::FindOrAdd(attacksData.AttackDatas,
                                    {.Id = _id, .IsUnlocked = _isUnlockedByDefault, .IsEquipped = _isEquippedByDefault});
+    _isUnlocked = _attackData->IsUnlocked;
     _playerData = &playerData;
     _progressData = &progressData;
     playerData.OnCoinsAdded.Add(this, &CreatureAttack::OnCoinsChanged);
@@ -37,7 +39,7 @@ void CreatureAttack::DeInitialize() {
 }
 
 bool CreatureAttack::IsUnlocked() const {
-    return _isUnlockedByDefault || _isOnTrial || _attackData->IsUnlocked;
+    return _isUnlockedByDefault || _isUnlocked || _isOnTrial;
 }
 
 bool CreatureAttack::IsEquipped() const {
@@ -45,7 +47,7 @@ bool CreatureAttack::IsEquipped() const {
 }
 
 bool CreatureAttack::CanBeBought() const {
-    return _playerData->Coins >= _price && CanBeDisplayedForBuy();
+    return _playerData->Coins >= _currentPrice && CanBeDisplayedForBuy();
 }
 
 bool CreatureAttack::CanBeDisplayedForBuy() const {
@@ -59,14 +61,14 @@ int CreatureAttack::ForceShowedCount() const {
 void CreatureAttack::Unlock() {
     if (CanBeBought()) {
         Unlocked.Raise();
-        _playerData->AddCoins(-Host::RoundToInt(_price));
-        _attackData->IsUnlocked = true;
+        _playerData->AddCoins(-Host::RoundToInt(_currentPrice));
+        _isUnlocked = _attackData->IsUnlocked = true;
     }
 }
 
 void CreatureAttack::UnlockForAd() {
     Unlocked.Raise();
-    _attackData->IsUnlocked = true;
+    _isUnlocked = _attackData->IsUnlocked = true;
 }
 
 void CreatureAttack::UnlockForTryUse() {
@@ -87,6 +89,7 @@ void CreatureAttack::UnEquip() {
 }
 
 void CreatureAttack::InitializeBehaviour(Creature& creature) {
+    _currentPrice = _price;
     _creature = &creature;
 }
 

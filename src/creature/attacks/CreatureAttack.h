@@ -23,7 +23,8 @@ public:
     void DeInitialize();
 
     int Id() const { return _id; }
-    float Price() const { return _price; }
+    /// The price in force, which each level's creature sets from the authored one.
+    float Price() const { return _currentPrice; }
     int LevelRequired() const { return _levelRequired; }
     const std::string& Title() const { return _title; }
     /// The English line under the title.
@@ -91,9 +92,12 @@ private:
     int _maxFillLevel = 5;
     std::vector<CreatureAttack*> _alternativeAttacks;
 
+    /// Mirrors the saved row.
+    bool _isUnlocked = false;
     Data::AttackData* _attackData = nullptr;
     Data::PlayerData* _playerData = nullptr;
     const Data::ProgressData* _progressData = nullptr;
+    float _currentPrice = 0;
     bool _isOnTrial = false;
     Host::Ref<Creature> _creature;
     Host::Callback<> _onComplete;

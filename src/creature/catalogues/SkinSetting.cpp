@@ -31,6 +31,7 @@ void SkinSetting::Describe(Host::Fields& fields) {
 }
 
 void SkinSetting::Initialize(Data::SkinsData& skinsData, Data::PlayerData& playerData) {
+    _price = _controlPrice;
     _playerData = &playerData;
     _skinData = &Data::FindOrAdd(skinsData.SkinDatas, {.Id = _id, .IsUnlocked = _isUnlockedByDefault});
     _skinData->UpgradeLevel = Host::Clamp(_skinData->UpgradeLevel, 0, LastUpgradeLevel());

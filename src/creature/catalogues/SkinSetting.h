@@ -32,7 +32,8 @@ public:
     void Initialize(Data::SkinsData& skinsData, Data::PlayerData& playerData);
 
     int Id() const { return _id; }
-    int Price() const { return _controlPrice; }
+    /// The coin price, from when the skin was bound.
+    int Price() const { return _price; }
     Host::Sprite* Icon() const { return _icon; }
     Host::Material* SphereMaterial() const { return _sphereMaterial; }
     /// By leg; a creature with more legs than this starts over.
@@ -78,6 +79,7 @@ private:
 
     Data::SkinData* _skinData = nullptr;
     Data::PlayerData* _playerData = nullptr;
+    int _price = 0;
 };
 
 } // namespace Karvel::Scripts::Game::Player

@@ -54,6 +54,7 @@ void Upgrade::UpdateValues() {
         return CustomExtensions::Remap(progression.Evaluate(LevelPercentage(level)), LevelPercentage(1), 1, min, max);
     };
     _currentLevel = _upgradeData->Level;
+    _isMaxed = _currentLevel >= _maxLevel;
     _currentValue = valueAt(_currentLevel, _valueProgression, _minValue, _maxValue);
 
     float price = valueAt(_currentLevel + 1, _priceProgression, _minPrice, _maxPrice);

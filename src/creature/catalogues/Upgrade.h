@@ -24,7 +24,7 @@ public:
     float CurrentPrice() const { return _currentPrice; }
     float CurrentValue() const { return _currentValue; }
     bool CanBeBought() const { return _canBeBought; }
-    bool IsMaxed() const { return _currentLevel >= _maxLevel; }
+    bool IsMaxed() const { return _isMaxed; }
     float LevelPercentage(int level) const { return static_cast<float>(level) / static_cast<float>(_maxLevel); }
 
     /// Buys the next level, if it can be bought.
@@ -36,7 +36,6 @@ public:
     Host::Event<Upgrade&> AvailabilityChanged;
 
 private:
-    void GainLevel(int price);
     void UpdateValues();
     void UpdateAvailability();
 
@@ -61,6 +60,7 @@ private:
     float _currentPrice = 0;
     float _currentValue = 0;
     bool _canBeBought = false;
+    bool _isMaxed = false;
 };
 
 } // namespace Karvel::Scripts::Game::Player

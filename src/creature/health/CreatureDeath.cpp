@@ -85,6 +85,7 @@ void CreatureDeath::LayDown() {
 
 void CreatureDeath::ReviveCreature() {
     _isDead = false;
+    // A creature revived on its way down would otherwise go on sinking to the floor as it walks off.
     _layDownTween.Kill();
     _creature->VisualTweenAnimation().Play();
     _health->InitializeHp(true);

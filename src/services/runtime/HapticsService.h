@@ -7,18 +7,17 @@ namespace Karvel::Scripts::Services::Haptics {
 
 class HapticsService final : public IHapticsService {
 public:
-    explicit HapticsService(ISaveLoadService& saveLoadService)
-        : _settings(saveLoadService.PersistentData().SettingsData) {}
+    explicit HapticsService(ISaveLoadService& saveLoadService) : _saveLoadService(saveLoadService) {}
 
     void Haptic(Host::HapticPreset preset) override {
-        if (_settings.IsVibrationOn) {
+        if (_saveLoadService.PersistentData().SettingsData.IsVibrationOn) {
             Host::Haptics::SetFallbackPreset(preset);
             Host::Haptics::Play(preset);
         }
     }
 
 private:
-    const Data::SettingsData& _settings;
+    ISaveLoadService& _saveLoadService;
 };
 
 } // namespace Karvel::Scripts::Services::Haptics

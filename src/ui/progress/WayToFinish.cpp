@@ -25,13 +25,13 @@ bool WayToFinish::IsMeasured() const {
 }
 
 float WayToFinish::Progress() const {
-    const float distance = _finishDoor->DistanceToEnd(_creature->GetTransform().Position());
+    const float distance = Game::World::DistanceToEnd(*_finishDoor, _creature->GetTransform().Position());
     return CustomExtensions::Remap(distance, _maxDistanceToEnd, 0, 0, 1);
 }
 
 void WayToFinish::TakeMaxDistance() {
     if (_creature && _finishDoor) {
-        _maxDistanceToEnd = _finishDoor->DistanceToEnd(_creature->GetTransform().Position());
+        _maxDistanceToEnd = Game::World::DistanceToEnd(*_finishDoor, _creature->GetTransform().Position());
     }
 }
 

@@ -8,7 +8,7 @@ void BossBulletLauncher::Describe(Host::Fields& fields) {
     fields.Required("bulletTargets", _bulletTargets);
 }
 
-void BossBulletLauncher::Launch() {
+void BossBulletLauncher::Launch(const Host::Vec3& /*targetPosition*/) {
     for (const auto& target : _bulletTargets) {
         _projectilesFactory->CreateBossBullet(GetTransform().Position()).Launch(target->Position());
     }

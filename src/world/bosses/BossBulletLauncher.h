@@ -12,7 +12,8 @@ public:
     void Describe(Host::Fields& fields) override;
     void Construct(IProjectilesFactory& projectilesFactory) { _projectilesFactory = &projectilesFactory; }
 
-    void Launch();
+    /// The target's position is not aimed at: the bullets fly to the launcher's own points.
+    void Launch(const Host::Vec3& targetPosition);
 
 private:
     std::vector<Host::Ref<Host::Transform>> _bulletTargets;

@@ -42,13 +42,13 @@ void BossEnemy::OnStart() {
     if (const auto* screen = _uiManager->GetScreen<UI::GameplayScreen>()) {
         screen->BossLifeUI().Initialize(*this);
     }
-    _enemyVision->onSeeTarget.Add(this, [this](VisionTarget& target, SeenDistance) { HandleTargetSeen(target); });
+    _enemyVision->onSeeTarget.Add(this, &BossEnemy::HandleTargetSeen);
     _enemyVision->onLostTarget.Add(this, &BossEnemy::HandleTargetLost);
 }
 
-void BossEnemy::HandleTargetSeen(VisionTarget& target) {
+void BossEnemy::HandleTargetSeen(VisionTarget& target, SeenDistance distance) {
     _rotateInPlaceBehaviour->SetEnabled(false);
-    _shootBehaviour->TargetDetected(target);
+    _shootBehaviour->TargetDetected(target, distance);
 }
 
 void BossEnemy::HandleTargetLost(VisionTarget& target) {
@@ -78,7 +78,7 @@ void BossEnemy::HandleDeath() {
     _attackable->Die.RemoveAll(this);
     _enemyVision->onSeeTarget.RemoveAll(this);
     _enemyVision->onLostTarget.RemoveAll(this);
-    Host::Tweens::After(this, LevelEndDelay, [this] { _gameMediator->LevelEndReached(); });
+    _delayTween.Replace(Host::Tweens::After(this, LevelEndDelay, [this] { _gameMediator->LevelEndReached(); }));
 }
 
 } // namespace Karvel::Scripts::Game::World

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "host/tweens/Tween.h"
 #include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::UI {
@@ -14,6 +15,7 @@ class BossShootBehaviour;
 class EnemyVision;
 class RotateInPlaceBehaviour;
 class VisionTarget;
+enum class SeenDistance;
 
 /// Ties a boss's parts together: it looks round, shoots at what it sees, moves on after each attack on it, and wins
 /// the level for the player when it dies.
@@ -32,7 +34,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void HandleTargetSeen(VisionTarget& target);
+    void HandleTargetSeen(VisionTarget& target, SeenDistance distance);
     void HandleTargetLost(VisionTarget& target);
     void HandleAttackEnded();
     void HandleDeath();
@@ -45,6 +47,8 @@ private:
     int _lives = 3;
     IGameMediator* _gameMediator = nullptr;
     UI::IUIManager* _uiManager = nullptr;
+    /// The level's end, half a second after the death.
+    Host::Tween _delayTween;
     int _timesAttacked = 0;
 };
 

@@ -7,10 +7,11 @@ namespace Karvel::Scripts::Game::World {
 
 void BossShootBehaviour::Describe(Host::Fields& fields) {
     Shooter::Describe(fields);
+    fields.Optional("bulletStartPoint", _bulletStartPoint);
     fields.Required("bulletLauncher", _bulletLauncher);
 }
 
-void BossShootBehaviour::TargetDetected(const VisionTarget& visionTarget) {
+void BossShootBehaviour::TargetDetected(const VisionTarget& visionTarget, SeenDistance /*state*/) {
     StartShooting(visionTarget.GetHealth(), Draw::WithFirstShot);
 }
 
@@ -19,7 +20,7 @@ void BossShootBehaviour::TargetLost(const VisionTarget& visionTarget) {
 }
 
 void BossShootBehaviour::Shoot() {
-    _bulletLauncher->Launch();
+    _bulletLauncher->Launch(TargetPosition());
 }
 
 } // namespace Karvel::Scripts::Game::World

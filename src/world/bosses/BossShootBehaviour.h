@@ -6,17 +6,21 @@ namespace Karvel::Scripts::Game::World {
 
 class BossBulletLauncher;
 class VisionTarget;
+enum class SeenDistance;
 
 /// A boss's aiming and shooting rhythm.
 class BossShootBehaviour final : public Shooter {
 public:
     void Describe(Host::Fields& fields) override;
 
-    void TargetDetected(const VisionTarget& visionTarget);
+    /// How far off the target was seen makes no difference.
+    void TargetDetected(const VisionTarget& visionTarget, SeenDistance state);
     void TargetLost(const VisionTarget& visionTarget);
     void Shoot() override;
 
 private:
+    /// Not read: the bullets leave from the launcher.
+    Host::Ref<Host::Transform> _bulletStartPoint;
     Host::Ref<BossBulletLauncher> _bulletLauncher;
 };
 

@@ -10,15 +10,15 @@ class FinishDoor final : public Host::Component {
 public:
     void Construct(IGameMediator& gameMediator) { _gameMediator = &gameMediator; }
 
-    /// What every progress measure is built on: the door's squared distance from the origin less the point's.
-    float DistanceToEnd(const Host::Vec3& point) const {
-        return Host::SqrLength(GetTransform().Position()) - Host::SqrLength(point);
-    }
-
 private:
     void OnStart() override;
 
     IGameMediator* _gameMediator = nullptr;
 };
+
+/// What every progress measure is built on: the door's squared distance from the origin less the point's.
+inline float DistanceToEnd(const FinishDoor& door, const Host::Vec3& point) {
+    return Host::SqrLength(door.GetTransform().Position()) - Host::SqrLength(point);
+}
 
 } // namespace Karvel::Scripts::Game::World

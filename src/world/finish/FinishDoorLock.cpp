@@ -14,20 +14,20 @@ void FinishDoorLock::Describe(Host::Fields& fields) {
 }
 
 void FinishDoorLock::Construct(ISaveLoadService& saveLoadService, IGameMediator& gameMediator) {
-    _playerData = &saveLoadService.PersistentData().PlayerData;
+    _saveLoadService = &saveLoadService;
     _gameMediator = &gameMediator;
 }
 
 bool FinishDoorLock::IsLocked() const {
-    return _doorRigidbody->IsKinematic() && _playerData->Keys < _keysRequired;
+    return _doorRigidbody->IsKinematic() && Keys() < _keysRequired;
 }
 
 void FinishDoorLock::OnCreate() {
     // A door that the player can already open is left as it was made.
-    if (_playerData->Keys < _keysRequired) {
+    if (Keys() < _keysRequired) {
         _doorRigidbody->SetKinematic(true);
     }
-    _playerData->OnKeyAdded.Add(this, [this](int keysAmount) {
+    _saveLoadService->PersistentData().PlayerData.OnKeyAdded.Add(this, [this](int keysAmount) {
         if (keysAmount >= _keysRequired) {
             _doorRigidbody->SetKinematic(false);
         }
@@ -38,6 +38,10 @@ void FinishDoorLock::OnTriggerEnter(Host::Collider& other) {
     if (other.GetObject().Find<Player::Creature>() && IsLocked()) {
         _gameMediator->TryEnterFinishLockedDoor();
     }
+}
+
+int FinishDoorLock::Keys() const {
+    return _saveLoadService->PersistentData().PlayerData.Keys;
 }
 
 } // namespace Karvel::Scripts::Game::World

@@ -7,10 +7,6 @@ namespace Host {
 class RigidBody;
 } // namespace Host
 
-namespace Karvel::Scripts::Data {
-struct PlayerData;
-}
-
 namespace Karvel::Scripts::Game::World {
 
 /// Holds a door shut, by keeping its body kinematic, until the player has enough keys. It sits on the door's trigger.
@@ -25,9 +21,11 @@ private:
     void OnCreate() override;
     void OnTriggerEnter(Host::Collider& other) override;
 
+    int Keys() const;
+
     Host::Ref<Host::RigidBody> _doorRigidbody;
     int _keysRequired = 3;
-    Data::PlayerData* _playerData = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     IGameMediator* _gameMediator = nullptr;
 };
 

@@ -48,9 +48,10 @@ void LevelEndTrigger::WalkToEndPoint(Player::Creature& creature) {
     for (const auto& leg : creature.Legs()) {
         leg->SetConsiderMovementState(false);
     }
-    Host::Tweens::Move(this, creature.GetTransform(), _endPoint->Position(), WalkDuration).OnComplete([&creature] {
-        FoldLegs(creature);
-    });
+    _moveTween.Replace(
+        Host::Tweens::Move(this, creature.GetTransform(), _endPoint->Position(), WalkDuration).OnComplete([&creature] {
+            FoldLegs(creature);
+        }));
 }
 
 } // namespace Karvel::Scripts::Game::World

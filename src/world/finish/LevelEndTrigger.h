@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "host/tweens/Tween.h"
 #include "services/ServicesFwd.h"
 
 namespace Karvel::Scripts::Game::Player {
@@ -23,6 +24,7 @@ private:
     Host::Ref<Host::Transform> _endPoint;
     IGameMediator* _gameMediator = nullptr;
     bool _canTrigger = true;
+    Host::Tween _moveTween;
 };
 
 } // namespace Karvel::Scripts::Game::World

@@ -20,8 +20,9 @@ void LevelProgressionHolder::AddAttackable(IAttackable& attackable) {
 }
 
 void LevelProgressionHolder::OnLateUpdate() {
+    // A creature that began as far from the origin as the door has no way to measure: its progress stays 0, not NaN.
     if (_creature && _finishDoor && _maxDistanceToEnd != 0) {
-        const float distance = _finishDoor->DistanceToEnd(_creature->GetTransform().Position());
+        const float distance = DistanceToEnd(*_finishDoor, _creature->GetTransform().Position());
         _levelDistanceProgress = CustomExtensions::Remap(distance, _maxDistanceToEnd, 0, 0, 1);
     }
 }
@@ -46,7 +47,7 @@ void LevelProgressionHolder::OnAttackableDied(IAttackable& attackable) {
 
 void LevelProgressionHolder::MeasureStart() {
     if (_creature && _finishDoor) {
-        _maxDistanceToEnd = _finishDoor->DistanceToEnd(_creature->GetTransform().Position());
+        _maxDistanceToEnd = DistanceToEnd(*_finishDoor, _creature->GetTransform().Position());
     }
 }
 

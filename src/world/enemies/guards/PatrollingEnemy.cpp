@@ -1,7 +1,6 @@
 #include "world/enemies/guards/PatrollingEnemy.h"
 
 #include "world/enemies/guards/Enemy.h"
-#include "world/enemies/guards/PatrolSettings.h"
 #include "world/enemies/guards/PatrollingEnemyShooter.h"
 #include "world/vision/EnemyVision.h"
 #include "world/vision/VisionTarget.h"
@@ -21,12 +20,13 @@ void PatrollingEnemy::Describe(Host::Fields& fields) {
     fields.Required("patrollingEnemyShooter", _patrollingEnemyShooter);
 }
 
-void PatrollingEnemy::Initialize(const PatrolSettings& settings) {
-    _enemy->Initialize(settings.patrolType, settings.patrolPath, settings.moveSpeed, settings.runSpeed,
-                       settings.rotateSpeed, settings.pauseDelayOnPath);
-    _enemyVision->Initialize(settings.visionRange, settings.visionAngle, settings.touchRange,
-                             settings.shouldRecalculateVisionCone, settings.shouldShowVisionCone);
-    _patrollingEnemyShooter->Initialize(settings.startShootingDelay, settings.shootingInterval);
+void PatrollingEnemy::Initialize(EnemyPatrolType patrolType, const std::vector<Host::Ref<Host::Object>>& patrolPath,
+                                 float visionRange, float visionAngle, float moveSpeed, float runSpeed,
+                                 float rotateSpeed, float pauseDelayOnPath, float touchRange, float startShootingDelay,
+                                 float shootingInterval, bool shouldRecalculateVisionCone, bool shouldShowVisionCone) {
+    _enemy->Initialize(patrolType, patrolPath, moveSpeed, runSpeed, rotateSpeed, pauseDelayOnPath);
+    _enemyVision->Initialize(visionRange, visionAngle, touchRange, shouldRecalculateVisionCone, shouldShowVisionCone);
+    _patrollingEnemyShooter->Initialize(startShootingDelay, shootingInterval);
 }
 
 void PatrollingEnemy::OnStart() {

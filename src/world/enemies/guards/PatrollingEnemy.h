@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
+#include "world/vision/EnemyState.h"
 
 namespace Karvel::Scripts::Game::World {
 
@@ -8,14 +9,17 @@ class Enemy;
 class EnemyVision;
 class PatrollingEnemyShooter;
 class VisionTarget;
-struct PatrolSettings;
 
 /// Ties a guard's parts together, shows its exclamation mark, and tells targets when they are under its vision.
 class PatrollingEnemy final : public Host::Component {
 public:
     void Describe(Host::Fields& fields) override;
 
-    void Initialize(const PatrolSettings& settings);
+    /// Hands the level's values on to the mover, the vision and the gun.
+    void Initialize(EnemyPatrolType patrolType, const std::vector<Host::Ref<Host::Object>>& patrolPath,
+                    float visionRange, float visionAngle, float moveSpeed, float runSpeed, float rotateSpeed,
+                    float pauseDelayOnPath, float touchRange, float startShootingDelay, float shootingInterval,
+                    bool shouldRecalculateVisionCone, bool shouldShowVisionCone);
 
 private:
     void OnStart() override;

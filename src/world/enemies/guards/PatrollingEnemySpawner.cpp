@@ -8,8 +8,20 @@
 namespace Karvel::Scripts::Game::World {
 
 void PatrollingEnemySpawner::Describe(Host::Fields& fields) {
+    fields.Optional("patrolType", _patrolType);
+    fields.Optional("patrolPath", _patrolPath);
     fields.Required("spawnPointTransform", _spawnPointTransform);
-    _settings.Describe(fields);
+    fields.Optional("visionAngle", _visionAngle);
+    fields.Optional("visionRange", _visionRange);
+    fields.Optional("moveSpeed", _moveSpeed);
+    fields.Optional("runSpeed", _runSpeed);
+    fields.Optional("rotateSpeed", _rotateSpeed);
+    fields.Optional("pauseDelayOnPath", _pauseDelayOnPath);
+    fields.Optional("touchRange", _touchRange);
+    fields.Optional("startShootingDelay", _startShootingDelay);
+    fields.Optional("shootingInterval", _shootingInterval);
+    fields.Optional("shouldRecalculateVisionCone", _shouldRecalculateVisionCone);
+    fields.Optional("shouldShowVisionCone", _shouldShowVisionCone);
 }
 
 void PatrollingEnemySpawner::Construct(IEnemiesFactory& enemiesFactory, IDifficultyService& difficultyService) {
@@ -25,9 +37,11 @@ void PatrollingEnemySpawner::OnStart() {
     if (!guard) {
         return;
     }
-    _settings.visionAngle = _difficultyService->CalculateVisionAngle(_settings.visionAngle);
-    _settings.visionRange = _difficultyService->CalculateVisionRange(_settings.visionRange);
-    guard->Initialize(_settings);
+    _visionAngle = _difficultyService->CalculateVisionAngle(_visionAngle);
+    _visionRange = _difficultyService->CalculateVisionRange(_visionRange);
+    guard->Initialize(_patrolType, _patrolPath, _visionRange, _visionAngle, _moveSpeed, _runSpeed, _rotateSpeed,
+                      _pauseDelayOnPath, _touchRange, _startShootingDelay, _shootingInterval,
+                      _shouldRecalculateVisionCone, _shouldShowVisionCone);
 }
 
 } // namespace Karvel::Scripts::Game::World

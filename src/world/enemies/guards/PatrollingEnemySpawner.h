@@ -1,6 +1,7 @@
 #pragma once
 
-#include "world/enemies/guards/PatrolSettings.h"
+#include "host/Host.h"
+#include "world/vision/EnemyState.h"
 
 namespace Karvel::Scripts::Game::World {
 
@@ -16,8 +17,22 @@ public:
 private:
     void OnStart() override;
 
+    EnemyPatrolType _patrolType = EnemyPatrolType::Rewind;
+    std::vector<Host::Ref<Host::Object>> _patrolPath;
+    /// Where the guard stands, facing its forward, and its parent.
     Host::Ref<Host::Transform> _spawnPointTransform;
-    PatrolSettings _settings;
+    float _visionAngle = 45;
+    float _visionRange = 7;
+    float _moveSpeed = 2;
+    float _runSpeed = 2.5f;
+    float _rotateSpeed = 60;
+    float _pauseDelayOnPath = 1;
+    float _touchRange = 2.5f;
+    /// For these two, 0 or less keeps the gun's own.
+    float _startShootingDelay = -1;
+    float _shootingInterval = -1;
+    bool _shouldRecalculateVisionCone = true;
+    bool _shouldShowVisionCone = true;
     IEnemiesFactory* _enemiesFactory = nullptr;
     IDifficultyService* _difficultyService = nullptr;
 };
