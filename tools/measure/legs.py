@@ -6,7 +6,8 @@ use are drawn at least half way out in each frame: the aim is three quarters in 
 
 Usage: legs.py [SECONDS [SEEDS...]]: how long each level is played (60) and the seeds (1 to 8). In the environment:
 LEVELS, the levels ("3 4 24 38"); SPEED, the level of the speed upgrade (1); SKIN_ROW, the row of the default skin's
-upgrades (0); KARVEL_OPTIONS, extra options for the game; JOBS, how many games run at once."""
+upgrades (0); HEALTH, the health the creature starts with, which picks its size (the record's own, 100, by default);
+KARVEL_OPTIONS, extra options for the game; JOBS, how many games run at once."""
 
 import math
 import os
@@ -21,6 +22,7 @@ SEEDS = [int(seed) for seed in sys.argv[2:]] or list(range(1, 9))
 LEVELS = [int(level) for level in os.environ.get("LEVELS", "3 4 24 38").split()]
 SPEED = int(os.environ.get("SPEED", 1))
 SKIN_ROW = int(os.environ.get("SKIN_ROW", 0))
+HEALTH = os.environ.get("HEALTH")
 OPTIONS = os.environ.get("KARVEL_OPTIONS", "").split()
 JOBS = int(os.environ.get("JOBS", max(os.cpu_count() - 1, 1)))
 FRAME = 1 / 60
@@ -58,6 +60,8 @@ def run(job):
     turns = random.Random(seed * 1000 + level)
     record = {"UpgradesData": {"UpgradeDatas": [{"Id": SPEED_UPGRADE, "Level": SPEED}]},
               "SkinsData": {"SkinDatas": [{"Id": DEFAULT_SKIN, "IsUnlocked": True, "UpgradeLevel": SKIN_ROW}]}}
+    if HEALTH:
+        record["PlayerData"] = {"Health": float(HEALTH)}
     ratios, shares, attacking = [], [], 0
     with Playtest(*OPTIONS, "--seed", seed, level=level, record=record) as game:
         menu = game.do("state")
