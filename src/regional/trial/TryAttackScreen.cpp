@@ -62,11 +62,10 @@ void TryAttackScreen::OnEnable() {
     _joystick->Release();
     _joystick->GetObject().SetActive(false);
     InitSkin();
-    _contentDelay = Host::Tweens::After(this, ContentDelay, [this] { Content().SetActive(true); });
+    _contentDelay.Replace(Host::Tweens::After(this, ContentDelay, [this] { Content().SetActive(true); }));
 }
 
 void TryAttackScreen::OnDisable() {
-    _contentDelay.Kill();
     Content().SetActive(false);
     if (_joystick) {
         _joystick->GetObject().SetActive(true);
